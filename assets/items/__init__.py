@@ -1,0 +1,1 @@
+"""The catalogue: everything that goes on the cake, a family to a module."""
