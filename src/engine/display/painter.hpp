@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/display/textures.hpp"
+#include "engine/display/transform.hpp"
+#include "engine/ports/graphics.hpp"
+
+namespace engine {
+
+/// What an object paints with. It is a value: each object gets its own, set up for the object's coordinates.
+class Painter {
+public:
+    struct Corner {
+        Point position;
+        Color color;
+    };
+    static constexpr Rect whole_texture{0, 0, 1, 1};
+
+    Painter(DrawList& list, const Transform& to_pixels, double pixels_per_unit)
+        : list_(&list), transform_(to_pixels), pixels_per_unit_(pixels_per_unit) {}
+
+    /// A painter for a child's coordinates.
+    [[nodiscard]] Painter within(const Transform& to_parent, double alpha = 1) const;
+    [[nodiscard]] Painter clipped(const Rect& box) const;
+
+    /// Fills `box` with the part `region` (in fractions) of the texture, multiplied by `tint`.
+    void picture(Texture& texture, const Rect& box, const Rect& region = whole_texture, Color tint = white,
+                 Blend blend = blend::normal) const;
+    /// The same with the box moved onto whole pixels, which keeps text sharp.
+    void aligned_picture(Texture& texture, const Rect& box, Color tint, Blend blend) const;
+    void fill(const Rect& box, Color color, Blend blend = blend::normal) const;
+    /// Any four corners, going round, each in its own colour.
+    void fill(const std::array<Corner, 4>& corners, Blend blend = blend::normal) const;
+
+    /// Of the picture being made, whatever the object's own scale.
+    [[nodiscard]] double pixels_per_unit() const { return pixels_per_unit_; }
+    /// The length of one pixel in the object's coordinates.
+    [[nodiscard]] double pixel_length() const;
+
+private:
+    void add_box(TextureId texture, const Rect& box, const Rect& region, Color tint, Blend blend) const;
+    void add_vertex(Point position, Pixel color, Point uv) const;
+    void count_quad(TextureId texture, Blend blend) const;
+    [[nodiscard]] Pixel premultiplied(Color color) const;
+
+    DrawList* list_;
+    Transform transform_;
+    double pixels_per_unit_;
+    double alpha_ = 1;
+    std::optional<Rect> clip_;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+
+#include "engine/display/group.hpp"
+
+namespace engine {
+
+/// A group that shows as one picture of its children, `size` large and centred on its origin.
+///
+/// The picture is made when it is first shown and again only on demand. Blends act within it, so an erasing child
+/// leaves a hole. It takes touches as one box; its children take none.
+class Snapshot : public Group {
+public:
+    Snapshot(Stage& stage, Size size);
+
+    /// Renders all the children again.
+    void invalidate();
+    /// Renders only the children added on top since the last rendering, over the picture as it is.
+    void render_additions();
+
+    [[nodiscard]] std::optional<Rect> extent() const override { return box_; }
+
+protected:
+    void paint(const Painter& painter) override;
+    void describe(const Describer& describer) const override;
+    void hit_test(Point point, std::vector<Object*>& hits) override;
+    [[nodiscard]] bool uses_anchor() const override { return true; }
+
+private:
+    Rect box_;
+    Layer layer_;
+    std::size_t rendered_children_ = 0;
+    bool out_of_date_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/ports/graphics.hpp"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace host {
+
+class Fonts;
+
+/// The graphics port on SDL's accelerated renderer.
+class SdlGraphics : public engine::Graphics {
+public:
+    /// `renderer` is first asked when pixels are needed, so a run that never draws opens no graphics device.
+    /// The renderer must outlive this. Drawing throws when it lacks render targets or custom blends.
+    explicit SdlGraphics(std::function<SDL_Renderer&()> renderer);
+    ~SdlGraphics() override;
+
+    std::optional<engine::PixelSize> image_size(const std::filesystem::path& file) override;
+    std::optional<engine::Bitmap> decode_image(const std::filesystem::path& file) override;
+    std::optional<std::string> encode_image(const engine::Bitmap& bitmap, engine::ImageFormat format) override;
+    engine::PixelSize measure_text(const engine::TextLayout& layout) override;
+    std::optional<engine::Bitmap> render_text(const engine::TextLayout& layout) override;
+    engine::TextureId create_texture(const engine::Bitmap& bitmap) override;
+    engine::TextureId create_target(engine::PixelSize size) override;
+    void destroy_texture(engine::TextureId texture) override;
+    void draw(engine::TextureId target, const engine::DrawList& list, std::optional<engine::Pixel> clear) override;
+    engine::Bitmap read_pixels(engine::TextureId target) override;
+
+private:
+    engine::TextureId create(engine::PixelSize size, int access);
+    [[nodiscard]] SDL_Texture* find(engine::TextureId texture) const;
+    void draw_batch(const engine::DrawList::Batch& batch, const engine::Vertex* vertices);
+
+    std::function<SDL_Renderer&()> renderer_;
+    std::unique_ptr<Fonts> fonts_;
+    std::map<engine::TextureId, SDL_Texture*> textures_;
+    engine::TextureId last_id_ = engine::no_texture;
+    std::vector<int> quad_indices_;
+};
+
+}  // namespace host
