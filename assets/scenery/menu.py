@@ -1,0 +1,93 @@
+"""The main menu: a land of sweets behind a party table. The table's top is in the cake's picture, its front the strip."""
+import random
+
+from studio import buttons, party
+from studio.buttons import bearing, button
+from studio.motifs import (CHERRY, WHITE, box, disc, faded, filled, flat, frill, glow, heart, line, mirrored, oval,
+                           path, ramp, rays, sparkle, stroked)
+from studio.paint import GO_GREEN, LILAC, MINT, ORANGE, PINK, PLUM, SKY, SUN, at, clipped, light, linear, plump, shade
+from studio.products import Picture
+from studio.words import words
+
+from .room import gingham, lace, skirt
+
+CLOTH = "#f56f9f"
+
+
+def hills():
+    """Iced hills with lollipop trees. Only a tall screen sees the nearer ones."""
+    body = ""
+    for ridge, colour, trees in (
+            ("M-5,452Q50,396 130,446T365,420", light(LILAC, .4), ((34, 392, .8, PINK), (330, 388, .85, ORANGE))),
+            ("M-5,478Q70,452 170,492T365,470", light(PINK, .45), ((66, 438, .7, SUN), (296, 452, .8, SKY))),
+            ("M-5,528Q90,500 190,530T365,512", light(SUN, .45), ((30, 480, 1, MINT), (338, 478, .9, LILAC)))):
+        hill = path(ridge + "V704H-5Z")
+        body += ("".join(at(x, y, party.lollipop(light(sweet, .15), 70), scale, x % 14 - 7) for x, y, scale, sweet in trees)
+                 + flat(hill, colour) + clipped(stroked(path(ridge), WHITE, 17, .9, dashes="0 13"), hill)
+                 + line(ridge, "#fffafc", 6))
+    return body
+
+
+def sky():
+    chance = random.Random(11)
+    glints = "".join(flat(sparkle(chance.uniform(5, 355), 6 + 9 * n, chance.uniform(1.5, 4.5)), WHITE,
+                          chance.uniform(.4, .9)) for n in range(44))
+    clouds = "".join(faded(at(x, y, party.cloud(), scale), opacity) for x, y, scale, opacity in (
+        (40, 22, 1.1, .55), (318, 150, 1.1, .6), (30, 168, .9, .6), (186, 208, .8, .7), (8, 424, 1.7, 1),
+        (352, 420, 1.7, 1)))
+    left = ((30, 276, .85, -12, LILAC, ""), (66, 262, .9, 5, SUN, party.STARS), (48, 308, .95, -4, PINK, party.DOTS))
+    right = ((334, 272, .85, 12, ORANGE, ""), (297, 258, .9, -6, PINK, party.STARS), (316, 304, .95, 4, MINT, party.DOTS))
+    return (filled(box(0, 0, 360, 704), ramp((0, "#4fb4f0"), (250, "#86d5f7"), (450, "#e2f8f8")))
+            + filled(rays(180, 440, 520, 18), ramp((0, WHITE, .06), (440, WHITE, .3))) + glints
+            + at(180, 440, party.rainbow(166, 10.5)) + glow(180, 430, 130, "#fffbe0", .9) + clouds
+            + party.balloon_bunch((50, 440), left) + party.balloon_bunch((312, 440), right) + hills())
+
+
+def showpiece():
+    return at(0, 170, gingham(84, MINT)) + at(165, 135, party.cupcake(), 2)
+
+
+def strip():
+    """Clear at the top, where it lies over the privacy button; deep at the bottom, under the white version label."""
+    swags = ""
+    for x in (-90, 30, 150, 270):
+        swag = path(f"M{x - 30},16Q{x + 30},74 {x + 90},16Z")
+        swags += at(0, 3, flat(swag, PLUM, .14)) + filled(swag, linear(CLOTH, light(CLOTH, .5)))
+        swags += stroked(path(f"M{x - 30},16Q{x + 30},74 {x + 90},16"), WHITE, 3.4, dashes="0 5")
+    dots = "".join(disc(10 + 20 * column + row % 2 * 10, 44 + 15 * row, 1.7) for row in range(5) for column in range(-1, 18))
+    return (skirt(14, 118, CLOTH) + flat(dots, WHITE, .3)
+            + filled(box(0, 60, 360, 58), ramp((60, PLUM, 0), (118, PLUM, .3))) + swags + lace(14, 18)
+            + "".join(at(x, 26, party.bow(SUN), 1.1) for x in (120, 240)))
+
+
+def embroidery():
+    """A motif stitched on the tablecloth: flat, so that nobody takes it for a button."""
+    sprig = (line("M39,20C30,27 22,13 12,19C6,23 4,15 9,14.5", WHITE, 1.3)
+             + flat(oval(29, 15.5, 4.2, 1.8, 40) + oval(22, 24, 4.2, 1.8, -35) + oval(19, 12.5, 3.6, 1.6, 50), WHITE))
+    return faded(sprig + mirrored(sprig, 53.5) + flat(heart(53.5, 19, 7.5), WHITE)
+                 + stroked(heart(53.5, 19.3, 12), WHITE, 1.1, dashes="1.5 2.6"), .85)
+
+
+def privacy():
+    """For parents, so it is quiet and has words."""
+    pill = box(2, 3.5, 89, 19, 9.5)
+    shield = path("M13.5,7.5q2.5,1.7 5,1.7c0,5 -1.5,7.7 -5,9.5c-3.5,-1.8 -5,-4.5 -5,-9.5q2.5,0 5,-1.7Z")
+    return (at(0, 1.4, flat(pill, PLUM, .22)) + flat(pill, WHITE) + stroked(pill, buttons.RIM_EDGE, .7)
+            + flat(shield, shade(LILAC, .15)) + line("M11.3,12.8l1.7,1.8l2.8,-3.4", WHITE, 1.2)
+            + flat(words("Privacy Policy", 53.5, 16.4, 10, 64), shade(LILAC, .6)))
+
+
+def muted_face(colour):
+    slash = "M-13,-13L13,13"
+    return bearing(buttons.NOTES)(colour) + line(slash, WHITE, 6.4) + line(slash, CHERRY, 3.8)
+
+
+def products():
+    return [Picture("menu/bg.png", 360, 704, sky),
+            Picture("menu/cake.png", 360, 254, showpiece),
+            Picture("menu/crosspromotion_bg.png", 360, 118, strip),
+            Picture("menu/crosspromotion_bg_2.png", 107, 37, embroidery),
+            Picture("menu/privacy.png", 93, 27, privacy),
+            button("menu/button_start.png", 97, 97, "#45c968", bearing(at(1, 0, buttons.POINT_RIGHT), 2.25)),
+            button("menu/button_sound_11.png", 55, 55, ORANGE, bearing(buttons.NOTES)),
+            button("menu/button_sound_12.png", 55, 55, "#b3a6c6", muted_face)]

@@ -1,0 +1,165 @@
+"""Party things for the room, the menu and the small pictures. Each is drawn about the origin unless it says so."""
+import random
+
+from .motifs import (CHERRY, PARTY_COLOURS, WHITE, box, disc, faded, filled, flat, glow, halo, line, mirrored, oval,
+                     path, polar, ramp, rounded_polygon, scalloped, star, stroked, swollen)
+from .paint import (INK, LILAC, MINT, ORANGE, PINK, PLUM, SKY, SUN, WARM_WHITE, at, clipped, contact_shadow, light,
+                    linear, mix, plump, points, radial, shade)
+
+STRING = "#a8749e"
+
+
+def balloon(colour, pattern=""):
+    """40 wide; its knot ends at (0, 29). `pattern` is printed on it in white."""
+    skin = path("M0,-24C12,-24 20,-15 20,-3C20,11 9,23 0,25C-9,23 -20,11 -20,-3C-20,-15 -12,-24 0,-24Z")
+    return (plump(path("M0,23L3.6,29Q0,30.5 -3.6,29Z"), shade(colour, .08), .5)
+            + filled(skin, radial(light(colour, .55), colour, shade(colour, .2)))
+            + clipped(flat(pattern, WHITE, .55), skin) + stroked(skin, shade(colour, .25), .6)
+            + line("M15.5,3Q13,14 5,20", light(colour, .6), 1.6, .6)
+            + flat(oval(-9.5, -12.5, 3.4, 6.4, 35) + disc(-14, -3, 1.4), WHITE, .8))
+
+
+DOTS = "".join(disc(x * 11 + y % 2 * 5.5, y * 9.5, 2.3) for x in range(-2, 3) for y in range(-2, 3))
+STARS = "".join(star(x, y, 4, x * 3) for x, y in ((3, -13), (-8, 3), (7, 3), (17, -7), (-1, 16), (-19, -8)))
+
+
+def balloon_bunch(anchor, balloons):
+    """Balloons (x, y, scale, turn, colour, pattern) on strings that meet at `anchor`."""
+    strings, skins = "", ""
+    for x, y, scale, turn, colour, pattern in balloons:
+        dx, dy = polar(-29 * scale, turn)
+        middle = (y + dy + anchor[1]) / 2
+        curve = [(x + dx * 2, middle), (anchor[0], middle), anchor]
+        strings += line(f"M{points([(x + dx, y + dy)])}C{points(curve)}", STRING, .7, .8)
+        skins += at(x, y, balloon(colour, pattern), scale, turn)
+    return strings + skins
+
+
+def _along_swag(start, end, sag, count):
+    """The cord's path and `count` evenly spread (x, y, slope in degrees) on it."""
+    (x0, y0), (x1, y1) = start, end
+    places = [(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t + 4 * sag * t * (1 - t),
+               50 * (y1 - y0 + 4 * sag * (1 - 2 * t)) / (x1 - x0)) for t in ((n + .5) / count for n in range(count))]
+    return f"M{points([start])}Q{points([((x0 + x1) / 2, (y0 + y1) / 2 + 2 * sag), end])}", places
+
+
+def bunting(start, end, sag, count, first=0):
+    flag = rounded_polygon([(-11, 0), (11, 0), (0, 28)], .08)
+    prints = ("".join(disc(x, y, 1.6) for x, y in ((-6, 5), (0, 5), (6, 5), (-3, 11), (3, 11), (0, 17))),
+              box(-12, 5, 24, 2.6) + box(-12, 11, 24, 2.6) + box(-12, 17, 24, 2.6), star(0, 9.5, 4.8))
+    cord, places = _along_swag(start, end, sag, count)
+    flags = ""
+    for n, (x, y, slope) in enumerate(places, start=first):
+        colour = light(PARTY_COLOURS[n % 5], .12)
+        flags += at(x + 1.5, y + 3, flat(flag, PLUM, .11), turn=slope)
+        flags += at(x, y, filled(flag, linear(light(colour, .25), shade(colour, .08), to=(1, 1)))
+                    + clipped(flat(prints[n % 3], WHITE, .75), flag) + stroked(flag, shade(colour, .2), .5), turn=slope)
+    return flags + line(cord, shade(WARM_WHITE, .25), 2.2) + line(cord, WARM_WHITE, 1.4)
+
+
+def fairy_lights(start, end, sag, count):
+    cord, places = _along_swag(start, end, sag, count)
+    bulbs = (glow(x, y + 5.5, 11, "#fff3c4", .7) + flat(box(x - 1.4, y - .4, 2.8, 3, .8), STRING)
+             + filled(oval(x, y + 5.6, 2.7, 3.6), radial(WHITE, light(PARTY_COLOURS[n % 2], .55),
+                                                         light(PARTY_COLOURS[n % 2], .2)))
+             for n, (x, y, _) in enumerate(places))
+    return line(cord, STRING, .8) + "".join(bulbs)
+
+
+def paper_fan(radius, colour):
+    pleats = "".join(f'<polygon points="{points([(0, 0), polar(radius * 1.2, a), polar(radius * 1.2, a + 10)])}"/>'
+                     for a in range(0, 360, 20))
+    rim = scalloped(0, 0, radius, radius, 18)
+    return (at(1.5, 3, flat(rim, PLUM, .11)) + plump(rim, colour, .4)
+            + stroked(disc(0, 0, radius * .74), WHITE, radius * .13, .75) + clipped(flat(pleats, PLUM, .1), rim)
+            + plump(disc(0, 0, radius * .24), WARM_WHITE, .4))
+
+
+def shiny_star(radius, colour=SUN):
+    return (plump(star(0, 0, radius), colour, min(.9, radius * .07))
+            + flat(oval(-radius * .25, -radius * .25, radius * .12, radius * .22, 40), WHITE, .8))
+
+
+def bow(colour):
+    """About 26 wide, its knot at the origin."""
+    half = (plump(path("M-1,0L-8,10L-4.5,9.5L-3,12.5L1,1Z"), shade(colour, .08), .5)
+            + plump(path("M0,0C-4,-10 -14,-11 -13,-3C-12.5,3 -5,3 0,0Z"), colour, .5)
+            + line("M-2,-1Q-6,-4 -9,-3.5", shade(colour, .3), .8, .7))
+    return half + mirrored(half, 0) + plump(oval(0, -.4, 2.9, 3.1), colour, .5)
+
+
+def gift(width, height, paper, ribbon, pattern=DOTS):
+    """A wrapped present standing on the origin."""
+    body, lid = box(-width / 2, -height, width, height, 2), box(-width / 2 - 2, -height - 1, width + 4, 8, 2)
+    band = box(-3.2, -height - 1, 6.4, height + 1)
+    printed = at(0, -height / 2, flat(pattern, WHITE, .6), max(width, height) / 50)
+    return (contact_shadow(2, -.5, width * .72) + plump(body, paper, .5) + clipped(printed, body)
+            + flat(box(-width / 2, -height + 7, width, 2.4), PLUM, .16) + plump(lid, light(paper, .12), .5)
+            + plump(band, ribbon, .4) + at(0, -height - 3, bow(ribbon), min(1, width / 32)))
+
+
+def cloud(tint="#d9dcfa"):
+    """About 70 x 32, resting on y = 10."""
+    puffs = box(-35, -7, 70, 17, 8.5) + disc(-16, -7, 11) + disc(2, -10, 14) + disc(19, -4, 10)
+    return filled(puffs, ramp((-14, WHITE), (0, WHITE), (11, tint)))
+
+
+def rainbow(radius, band, paleness=.2):
+    """The upper half of a ring about the origin."""
+    return "".join(f'<path d="M{-r},0A{r},{r} 0 0 1 {r},0" fill="none" stroke="{light(colour, paleness)}" '
+                   f'stroke-width="{band + .4}"/>'
+                   for r, colour in ((radius - band * n, colour)
+                                     for n, colour in enumerate((PINK, ORANGE, "#ffe36e", MINT, SKY, LILAC))))
+
+
+def sprinkles(places, seed, size=1, colours=PARTY_COLOURS):
+    chance = random.Random(seed)
+    return "".join(at(x, y, at(.2, .5, flat(box(-2.6, -.95, 5.2, 1.9, .95), PLUM, .2))
+                      + flat(box(-2.6, -.95, 5.2, 1.9, .95), colours[n % len(colours)]), size, chance.uniform(-70, 70))
+                   for n, (x, y) in enumerate(places))
+
+
+def cherry():
+    """Radius 7, its stalk reaching up to y = -16."""
+    return (plump(path("M0,-5C5,-9 9,-3 7,2C5,8 -5,8 -7,2C-9,-3 -5,-9 0,-5Z"), CHERRY, .7)
+            + line("M0,-4.5Q0,-12 6,-15.5", "#4c9a4f", 1.5) + flat(oval(-3.6, -2, 1.3, 2.2, 30), WHITE, .85))
+
+
+FLAME = path("M0,-9C1,-5 3.3,-1 3.3,3.6C3.3,7 1.7,8.5 0,8.5S-3.3,7 -3.3,3.6C-3.3,-1 -1,-5 0,-9Z")
+
+
+def flame():
+    """7 x 18."""
+    return (filled(FLAME, linear("#ff6a1f", "#ffa21f", "#ffc832"))
+            + at(0, 2.8, filled(FLAME, linear("#ffe45c", "#fffbe0", WHITE)), .6))
+
+
+def happy_face(blink=False):
+    """Eyes 16 apart, cheeks and a smile."""
+    eye = (line("M-10.4,.6Q-8,-2.6 -5.6,.6", INK, 1.3) if blink
+           else flat(oval(-8, 0, 2.2, 2.7), INK))
+    glints = "" if blink else flat(disc(-8.7, -1, .9) + disc(7.3, -1, .9), WHITE)
+    return (flat(oval(-13, 4.8, 3.3, 2.2) + oval(13, 4.8, 3.3, 2.2), "#ff6f96", .55) + eye + mirrored(eye, 0) + glints
+            + flat(path("M-3.6,3Q0,4 3.6,3C3.6,9 -3.6,9 -3.6,3Z"), "#8c2b4a")
+            + flat(oval(0, 6.3, 1.9, 1.1), PINK))
+
+
+def cupcake(icing=PINK, case=SKY, face=True):
+    """60 wide, from the cherry's stalk at y = -52 to its foot at y = 34."""
+    cup = path("M-26,2H26L20,30Q19,34 14,34H-14Q-19,34 -20,30Z")
+    pleats = "".join(f"M{x * 1.3},2L{x},34" for x in range(-15, 16, 6))
+    swirls = (path("M-24,-13C-34,-9 -33,6 -22,6Q-17,11 -10,7Q0,13 10,7Q17,11 22,6C33,6 34,-9 24,-13Z"),
+              path("M-17,-25C-28,-22 -28,-8 -16,-7Q4,-4 19,-10C27,-14 25,-24 16,-26Z"),
+              path("M-3,-37C-8,-32 -19,-32 -18,-23C-16,-16 8,-18 15,-23C20,-29 10,-38 -3,-37Z"))
+    toppings = ((-21, -1), (-9, 1), (4, 3), (17, 0), (-16, -14), (-2, -12), (13, -15), (-8, -25), (6, -26), (26, -5))
+    return (plump(cup, case) + line(pleats, WHITE, 1.6, .3) + clipped(flat(oval(0, 6, 30, 8), PLUM, .16), cup)
+            + "".join(plump(swirl, light(icing, .12 * n)) for n, swirl in enumerate(swirls))
+            + sprinkles(toppings, 4, .85, (WHITE, SUN, MINT, SKY)) + at(0, -38, cherry(), .9)
+            + (at(0, 20, happy_face(), 1.05) if face else ""))
+
+
+def lollipop(colour, stick):
+    """A swirl of radius 16 on a stick `stick` long."""
+    turns = [polar(.6 + step * .2, step * 13) for step in range(70)]
+    return (plump(box(-1.6, 0, 3.2, stick, 1.6), WARM_WHITE, .4) + plump(disc(0, 0, 16), colour, .5)
+            + line(f"M{points(turns)}", WHITE, 2.6, .85) + flat(oval(-7, -9, 2, 4.5, 50), WHITE, .6))
