@@ -2,9 +2,10 @@
 import random
 
 from studio import party
-from studio.motifs import (WHITE, box, disc, drips, faded, filled, flat, glow, line, oval, path, ramp, scalloped,
+from studio.buttons import rimmed
+from studio.motifs import (rays, WHITE, box, disc, drips, faded, filled, flat, glow, line, oval, path, ramp, scalloped,
                            sparkle, stroked, swollen)
-from studio.paint import LILAC, MINT, ORANGE, PINK, PLUM, SKY, SUN, at, blurred, clipped, light, plump, shade
+from studio.paint import LILAC, MINT, ORANGE, PINK, PLUM, SKY, SUN, at, blurred, clipped, contact_shadow, radial, light, plump, shade
 from studio.products import Picture
 from studio.words import letter
 
@@ -86,6 +87,14 @@ def title():
     return stars + glints + at(180, 110, wordmark())
 
 
+def window_icon():
+    tile = box(6, 5, 116, 116, 27)
+    scene = (filled(tile, radial(light(SUN, .8), light(SUN, .3), ORANGE, centre=(.5, .5)))
+             + flat(rays(64, 66, 100, 12), WHITE, .25) + contact_shadow(66, 114, 36) + at(64, 74, party.cupcake(), 1.2))
+    return rimmed(tile, 3, 1.6) + clipped(scene, tile)
+
+
 def products():
-    return [Picture("menu/logo.png", 360, 185, title),
+    return [Picture("icon.png", 128, 128, window_icon),
+            Picture("menu/logo.png", 360, 185, title),
             Picture("logo_small.png", 196, 84, lambda: at(98, 61, wordmark(), .6))]

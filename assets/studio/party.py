@@ -163,3 +163,14 @@ def lollipop(colour, stick):
     turns = [polar(.6 + step * .2, step * 13) for step in range(70)]
     return (plump(box(-1.6, 0, 3.2, stick, 1.6), WARM_WHITE, .4) + plump(disc(0, 0, 16), colour, .5)
             + line(f"M{points(turns)}", WHITE, 2.6, .85) + flat(oval(-7, -9, 2, 4.5, 50), WHITE, .6))
+
+
+def bear_head(fur, content=False):
+    """48 wide. When `content`, its eyes are shut."""
+    ear = plump(disc(-17, -16, 8), fur, 1) + flat(disc(-17, -16, 4.4), mix(fur, PINK, .6))
+    eye = line("M-13,-1Q-9.5,-6 -6,-1", INK, 1.9) if content else flat(oval(-9.5, -2.5, 2.6, 3.1), INK)
+    glints = "" if content else flat(disc(-10.3, -3.6, 1) + disc(8.7, -3.6, 1), WHITE)
+    return (ear + mirrored(ear, 0) + plump(oval(0, 0, 24, 20.5), fur, 1) + flat(oval(0, 7.5, 11, 9), light(fur, .78))
+            + flat(oval(-16, 6, 4.4, 3) + oval(16, 6, 4.4, 3), "#ff6f86", .55) + eye + mirrored(eye, 0) + glints
+            + flat(path("M-4,1.5Q0,-.2 4,1.5Q3.5,5.5 0,6Q-3.5,5.5 -4,1.5Z"), INK) + flat(oval(-1, 2, 1.4, .7), WHITE, .7)
+            + line("M0,5.5V8M-6.5,8.5Q-3,12.5 0,8Q3,12.5 6.5,8.5", INK, 1.4))
