@@ -1,0 +1,1 @@
+"""The marzipan animals' drawings."""
