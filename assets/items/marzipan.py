@@ -1,6 +1,6 @@
 """Step 5: the marzipan animals."""
-from studio.catalogue import Category
-from studio.free_items import free_item, header_icon
+from studio.decorations import category
+from studio.free_items import free_item
 
 from .animals.faraway import dinosaur, elephant, lion, penguin, unicorn
 from .animals.homely import bear, bunny, cat, frog, owl, piglet, puppy
@@ -12,4 +12,4 @@ FLIPPED = (dinosaur,)  # so that he meets the unicorn face to face
 def categories():
     items = [free_item("marzipan", number, animal.width, animal.height, animal, sound="floop", flip=animal in FLIPPED)
              for number, animal in enumerate(ANIMALS, start=1)]
-    return [Category("marzipan", 5, header_icon("objects_navigator_2.png", bear.width, bear.height, bear), items)]
+    return [category("marzipan", 2, bear, items)]
