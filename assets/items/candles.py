@@ -4,8 +4,7 @@ from functools import partial
 
 from studio.decorations import Decoration, category, decoration
 from studio.free_items import ICON, fitted
-from studio.modelling import (SUGAR, blush, chip, deep, edge, fill, gleam, glint, line, rope, smile, solid,
-                              washed)
+from studio.modelling import SUGAR, blush, chip, edge, fill, gleam, glint, line, roll, rope, smile, solid, washed
 from studio.outlines import circle, heart, oval, slab, star
 from studio.paint import GO_GREEN, LILAC, ORANGE, SKY, SUN, at, light, linear
 
@@ -26,10 +25,10 @@ def flame(x, y):
               + at(0, .2, washed(tongue, linear("#ffe97a", "#fffdf0")), .55))
 
 
-def taper(tip, colour, pattern, half=3.6):
+def taper(tip, colour, pattern):
     """A straight candle with a melted top."""
-    top = tip + WICK + .5
-    wax = f"M{-half} {top}a{half} 1.4 0 0 1 {2 * half} 0V-1a{half} 1.5 0 0 1 {-2 * half} 0Z"
+    top, half = tip + WICK + .5, 3.35
+    wax = f"M{-half} {top}a{half} 1.4 0 0 1 {2 * half} 0V-1.3a{half} 1.5 0 0 1 {-2 * half} 0Z"
     return (solid(wax, colour, half * .55, pattern) + gleam(f"M{-half * .45:.2f} {top + 4}V-6", .9, .6)
             + fill(oval(0, top, half - .2, 1.3), light(colour, .62)) + wick(tip, length=WICK - 1))
 
@@ -76,13 +75,13 @@ def pillar(tip):
     drips = ("M-9.3 0a9.3 3 0 0 1 18.6 0V6a1.8 1.8 0 0 1-3.6 0c0-2-2.6-2-2.6 0V9.5a2.1 2.1 0 0 1-4.2 0"
              "V6.5c0-2-3.4-2-3.4 0V8a2.4 2.4 0 0 1-4.8 0Z")
     return (solid(f"M-8.6 {top}H8.6V-2a8.6 3 0 0 1-17.2 0Z", VIOLET, 3.6, stars)
-            + at(0, top, solid(drips, light(LILAC, .62), 1.4) + gleam("M-7.2 3.5V7.5", 1)
+            + at(0, top, solid(drips, "#dfc8ff", 1.4) + gleam("M-7.2 3.5V7.5", 1)
                  + washed(oval(0, .1, 7, 1.9), linear(LILAC, SUGAR))) + wick(tip, length=WICK + .4))
 
 
 def shaped(tip, stem_colour, head):
     """A wax figure, drawn around a point 16 units below the wick's tip, on a striped stem."""
-    return (solid(slab(-2.3, tip + 20, 4.6, -tip - 19.6, 1.6), stem_colour, 1.3, barber_stripes(SUGAR))
+    return (solid(slab(-2.3, tip + 20, 4.6, -tip - 20, 1.6), stem_colour, 1.3, barber_stripes(SUGAR))
             + wick(tip, length=12) + at(0, tip + 16, head))
 
 
@@ -97,7 +96,8 @@ def hearted(tip):
 
 def candle(body, width, height, shadow):
     """The decoration whose `body` is told where its wick ends: at the very top of the picture."""
-    return Decoration(width, height, shadow, partial(body, shadow * .3 - height))
+    box = Decoration(width, height, shadow, body)
+    return replace(box, body=partial(body, -box.foot))
 
 
 def lit(unlit, wick_x=0):
@@ -109,38 +109,40 @@ def lit(unlit, wick_x=0):
 CANDLES = [(striped, 9, 51, 4.4, 36), (dotted, 9, 51, 4.4, 36), (twisted, 11, 53, 5, 38), (banded, 9, 51, 4.4, 36),
            (starry, 28, 54, 5, 42), (hearted, 26, 52, 5, 40), (wiggly, 16, 55, 5, 46), (pillar, 24, 40, 11.5, 37)]
 
-# The middle line of each digit's roll of wax, its colour, and spots of gloss along it.
+# Each digit's colour, the middle line of its roll of wax, and the line of its highlight.
 DIGITS = [
-    ("M0-43C8-43 12-35 12-24.5S8-6 0-6S-12-14-12-24.5S-8-43 0-43Z", TEAL, "M-13.4-29Q-12.4-39-6.5-43"),
-    ("M-10-35L.5-43V-6.2M-10-6.2H11", ROSE, "M-11.4-36.2L-2-43.4"),
-    ("M-11.5-34.5C-10.5-45.5 11-46.5 11-33C11-24-4-17-11.5-6.2H12", BLUE, "M-12.6-37Q-10.5-42.5-4-44.4"),
-    ("M-10.5-38C-6-45.5 10.5-45 10.5-34.5C10.5-28.5 5-25.8-1-25.8C6-25.8 12-23 12-16"
-     "C12-4-7-3-11.8-11.5", ORANGE, "M-11.4-39.6Q-9-43.4-3.5-44.6"),
-    ("M7-6V-43H3.5L-14.5-17H14.5", VIOLET, "M-11-25L-1-39.6"),
-    ("M10-42.8H-8L-9.6-26C-1-31.5 12-28.5 12-17.5C12-4-6-3-11.5-11", GO_GREEN, "M-10.6-34L-9.6-44.2H-2"),
-    ("M8.5-41C-4-47.5-12-37-12-21C-12-10-7-6 0-6S12-10.5 12-17.5S7-28.6 .5-28.6S-11.5-24-12-19", RED,
-     "M-13-28Q-11.6-39-5.5-43"),
-    ("M-14-42.8H14.5C7-32 1-21-1.5-6", "#ffc229", "M-15-44.6H-3"),
-    ("M0-26C-14-27-14-43 0-43S14-27 0-26C-16-25-16-6 0-6S16-25 0-26Z", "#f276d6", "M-12-36Q-11-42.5-5-44.2"),
-    ("M-8.5-8C4-1.5 12-12 12-28C12-39 7-43 0-43S-12-38.5-12-31.5S-7-20.4-.5-20.4S11.5-25 12-30", SKY,
-     "M-13.6-34Q-12.4-42-5.5-44"),
+    (TEAL, "M0-43C8.5-43 12.6-35 12.6-24.5S8.5-6 0-6S-12.6-14-12.6-24.5S-8.5-43 0-43Z", "M-14-29Q-13-39-7-43"),
+    (ROSE, "M-10-35L.5-43V-6.2M-10-6.2H11", "M-11.4-36.2L-2-43.4"),
+    (BLUE, "M-12-34.5C-11-45.5 11.5-46.5 11.5-33C11.5-24-4-17-12-6.2H12.5", "M-13-37Q-11-42.5-4-44.4"),
+    (ORANGE, "M-11-38.5C-6-45.5 11-45 11-34.5C11-28.5 5-25.4-1-25.4C6-25.4 12.5-23 12.5-16C12.5-4-7-3-12.2-11",
+     "M-11.8-40Q-9-43.6-3.5-44.6"),
+    (VIOLET, "M6-6V-43H1L-16.4-16.5H13.5", "M-13.2-24.6L-3.6-39.6"),
+    (GO_GREEN, "M10.5-43H-8.4L-10-25.4C-1-31 12.5-28 12.5-17.5C12.5-4-6-3-12-10.5", "M-11-34L-10-44.4H-2"),
+    (RED, "M9-41.6C-4-46.5-12.6-38-12.6-21C-12.6-10-7-6 0-6S12.6-10.5 12.6-17S7.5-28 .5-28S-12-24-12.6-18",
+     "M-13.8-28Q-12.4-39-6-43"),
+    ("#ffc229", "M-14-43H14.5C7-32 1-21-1.5-6", "M-15-44.6H-3"),
+    ("#f276d6", "M0-25.6C-15-26.5-15-43.2 0-43.2S15-26.5 0-25.6C-17-24.6-17-5.8 0-5.8S17-24.6 0-25.6Z",
+     "M-12.8-36Q-11.6-42.5-5-44.4"),
+    (SKY, "M-9-7.4C4-2.5 12.6-11 12.6-28C12.6-39 7-43 0-43S-12.6-38.5-12.6-32S-7.5-21-.5-21S12-25 12.6-31",
+     "M-14.2-34Q-13-42-5.5-44.2"),
 ]
+# The seven's flame burns 3 units right of its anchor, mirrored or not; its wick meets it halfway.
 WICK_X, FLAME_X = {7: 1.5}, {7: 3}
 
 
 def digit(number, tip):
     """A fat wax digit: a white casting with a raised, spotted face."""
-    course, colour, highlight = DIGITS[number]
+    colour, course, highlight = DIGITS[number]
     spots = fill("".join(circle(column * 6.4 + row % 2 * 3.2 - 19, -row * 5 - 2, 1.15)
-                         for row in range(10) for column in range(7)), light(colour, .8), .9)
-    side = line(course, edge(colour), 14.2) + line(course, deep(light(colour, .55), .2), 13)
-    return (wick(tip, WICK_X.get(number, 0), 8) + at(1.2, .3, side)
-            + at(0, -.4, line(course, edge(colour), 14) + line(course, SUGAR, 12.9)
-                 + rope(course, 9, colour, spots) + gleam(highlight, 1.4, .85)))
+                         for row in range(10) for column in range(7)), light(colour, .85), .95)
+    casting = (at(1.1, .5, line(course, edge(colour), 13.6)) + line(course, edge(colour), 13.6)
+               + at(1.1, .5, line(course, light(colour, .4), 12.5)) + line(course, SUGAR, 12.5))
+    return wick(tip, WICK_X.get(number, 0), 9) + at(0, -.7, casting + roll(course, 9.6, colour, spots)
+                                                    + gleam(highlight, 1.4, .85))
 
 
 def number_candle(number):
-    return candle(partial(digit, number), 52 if number == 7 else 46, 59, 12)
+    return candle(partial(digit, number), 52 if number == 7 else 48, 59, 12)
 
 
 def candle_item(family, number, unlit, burning, flame_x=0):
@@ -148,7 +150,7 @@ def candle_item(family, number, unlit, burning, flame_x=0):
     return replace(item, icon=fitted(item.icon.name, ICON, burning.width, burning.height, burning, fill=.82))
 
 
-@decoration(42, 48, shadow=1)
+@decoration(42, 48, shadow=0)
 def candle_emblem():
     return "".join(lit(candle(body, 9, height, 4.4)).placed(x, -1)
                    for body, x, height in ((dotted, -13, 27), (twisted, 13, 27), (striped, 0, 34)))

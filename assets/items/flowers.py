@@ -9,9 +9,9 @@ from studio.paint import PLUM, SUN, at, light, linear, points
 
 
 def petal(outline, colour, throat=None, marks=""):
-    """A petal that grows upwards, pale at its tip and `throat` at its base, shading whatever lies under it."""
+    """A petal that grows upwards, pale at its tip and `throat` at its base."""
     wash = linear(light(colour, .4), colour, throat or deep(colour, .55))
-    return line(outline, PLUM, 2, .1) + line(outline, edge(colour), .8) + washed(outline, wash) + marks
+    return line(outline, edge(colour), .8, .85) + washed(outline, wash) + marks
 
 
 def whorl(one_petal, count, start=0):
@@ -34,30 +34,34 @@ def seed_head(radius, colour, seed_colour, count):
             + glint(-radius * .38, -radius * .42, radius * .26))
 
 
-@decoration(38, 32, shadow=14)
+@decoration(38, 30, shadow=14)
 def daisy():
     ray = petal(paddle(14, 2.9), "#fffafc", "#e6cfe6", line("M0-5V-10.5", "#d9c0dc", .5))
-    return foliage(-6.5, 15.5) + facing_up(0, -13.4, whorl(ray, 8, 22.5) + whorl(ray, 8)
-                                           + seed_head(4.8, "#ffc928", "#e8901c", 22), -8)
+    rays = whorl(ray, 7, 26) + blush(0, 0, 12.5, 12.5, "#a8709f", .8) + whorl(ray, 7)
+    return foliage(-6.5, 15.5) + facing_up(0, -12.6, rays + seed_head(4.8, "#ffc928", "#e8901c", 22), -8)
 
 
-@decoration(38, 33, shadow=14)
+@decoration(42, 32, shadow=16)
 def rose():
-    red = "#f5436c"
+    red = "#f93f68"
 
-    def cupped(size, colour):
-        outline = "M0 1C-5 0-9.4-4-8.4-8.6C-7.6-12.4-3.4-13.4 0-14C3.4-13.4 7.6-12.4 8.4-8.6C9.4-4 5 0 0 1Z"
-        return at(0, 0, petal(outline, colour, deep(colour, 1),
-                              line("M-6.6-9.6Q-5-12 0-12.8Q5-12 6.6-9.6", light(colour, .6), .7, .7)), size)
+    def wrapped(outline, lip):
+        return solid(outline, red, 1.9) + line(lip, light(red, .65), .8, .85)
 
-    rings = [(1, 5, 0, red), (.78, 5, 36, red), (.57, 4, 10, deep(red, .08)), (.4, 3, 50, deep(red, .15))]
-    head = "".join(at(0, (size - 1) * 2.4, whorl(cupped(size, colour), count, start))
-                   for size, count, start, colour in rings)
-    curl = f"M{points(polar(.3 + step * .075, step * 20, 0, -1.7) for step in range(30))}"
-    return foliage(-6.5, 15.5) + facing_up(0, -13, head + chip(circle(0, -1.7, 2.8), red) + line(curl, edge(red), .65))
+    skirt = chip("M1-3C-4 2-11 1-12.5-4.5C-17-8-15.5-15-11-16L0-16Z", red)
+    behind = "".join(at(0, 0, chip(paddle(13.6, 6.4), deep(red, .15)), turn=turn) for turn in (-22, -62))
+    curl = f"M{points(polar(.4 + step * .115, step * 20 + 40) for step in range(42))}"
+    heart = (chip(oval(0, -21.4, 7.6, 5), deep(red, .75)) + fill(oval(0, -21.4, 6.8, 4.2), deep(red, .9))
+             + at(0, -21.6, squashed(line(curl, light(red, .3), 1.25), .66)))
+    return (leaf(-6, -5, 13.6, -84) + leaf(6, -5, 13.6, 92) + at(0, -14, behind + mirrored(behind))
+            + skirt + mirrored(skirt) + blush(0, -12, 14, 14, deep(red, 1), .9) + heart
+            + wrapped("M-7-19.6C-2-16 4-17 7.6-21.6C10-14 6-8 0-8S-8-14-7-19.6Z", "M-5-17.6Q2-15.6 7-19.6")
+            + wrapped("M10.4-19.4C13-10 9-2.4 0-2.4L-5-8C-2-15 5-14 10.4-19.4Z", "M9.8-17.6Q6-14.6 1-12.8")
+            + wrapped("M-10.4-19.6C-13-10-9-2 0-2Q4-2 6-4.6C3-14-5-13-10.4-19.6Z", "M-9.8-17.6C-5-12.6 1-13 4.6-6")
+            + glint(-7, -10.6, 2, 55))
 
 
-@decoration(40, 37, shadow=14)
+@decoration(40, 35, shadow=14)
 def sunflower():
     def ray(colour):
         return petal(blade(17, 3.3), colour, "#f07f14", line("M0-8V-13.5", deep(colour, .5), .45, .7))
@@ -79,9 +83,10 @@ def tulip():
 
 def blossom(x, y, scale, turn):
     pink = "#ffb3cf"
-    notched = petal("M0 0C-6-3-7-9.5-2.2-11.6L0-10L2.2-11.6C7-9.5 6-3 0 0Z", pink, "#f5508c")
+    notched = petal("M0 0C-6-3-6.6-9-3-11.2Q-1.2-12 0-10.4Q1.2-12 3-11.2C6.6-9 6-3 0 0Z", pink, "#f5508c")
     stamen = line("M0 0V-4.6", SUGAR, .45) + fill(circle(0, -4.8, .75), "#ffd23f")
-    return at(x, y, whorl(notched, 5) + whorl(stamen, 8, 10) + bead(0, 0, 1.6, SUN), scale, turn)
+    throat = blush(0, 0, 7, 7, "#f5407f", .7) + whorl(stamen, 8, 10) + bead(0, 0, 1.6, SUN)
+    return at(x, y, whorl(notched, 5) + throat, scale, turn)
 
 
 @decoration(43, 34, shadow=15)
@@ -101,7 +106,7 @@ def forget_me_nots():
             + floret(7, -9.4, 1, -16, "#58b4fa") + floret(-6.4, -7.8, 1.05, 22, "#66c2ff"))
 
 
-@decoration(36, 33, shadow=13)
+@decoration(36, 31, shadow=13)
 def pansy():
     purple, whiskers = "#9558e0", line("M0-2V-7M-.6-2L-2.6-6.2M.6-2L2.6-6.2", "#45206e", .6)
     blotch = blush(0, -3.6, 5.4, 5, "#5a2596", .95) + whiskers

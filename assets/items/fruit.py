@@ -14,7 +14,7 @@ def freckles(x, y, radius, count, colour):
     return fill("".join(circle(*spot, .36) for spot in spots), colour, .5)
 
 
-@decoration(30, 37, shadow=10)
+@decoration(31, 36, shadow=10)
 def strawberry():
     red = "#f42a45"
     seed = fill(oval(0, 0, 1.05, 1.45), deep(red, .7), .6) + at(0, .9, fill(paddle(1.9, .5), "#ffe89a"))
@@ -25,8 +25,8 @@ def strawberry():
                   blush(0, -24, 11, 5, "#a80f35", .6) + seeds)
     calyx = "".join(leaf(0, -26.2, length, turn, plumpness=.24) for length, turn in
                     ((8, -62), (8, 62), (11, -100), (11, 100), (9, -140), (9, 140), (7, 180)))
-    return at(0, 0, berry + gleam("M-9.6-16.5Q-9-13.5-7.4-11", 1.3) + glint(-6.5, -18.5, 1.7) + calyx
-              + stalk("M0-26Q-.3-29.5 1.8-31.6", 1.8, LEAF), turn=-5)
+    return at(0, 0, berry + glint(-7.4, -16.4, 2.7, -104) + glint(-5.6, -11.4, .8) + calyx
+              + stalk("M0-26Q-.3-29.5 1.8-31.6", 1.8, LEAF), turn=-3)
 
 
 def cherry(x, y):
@@ -37,7 +37,7 @@ def cherry(x, y):
               + fill(circle(-5.4, 1.3, .6), "#fff", .75))
 
 
-@decoration(36, 41, shadow=15)
+@decoration(36, 42, shadow=15)
 def cherries():
     return (cherry(8, -9) + stalk("M8-13.6Q7.5-25 2-33", 1.2, "#7fb83e") + cherry(-7.5, -7)
             + stalk("M-7.5-11.6Q-6-25 2-33", 1.2, "#7fb83e") + leaf(2, -32.5, 14, 98)
@@ -66,7 +66,7 @@ def orange_slice():
             + gleam("M-6.4-2.6Q-5.4-5.4-2.6-6.5", .9, .7))
 
 
-@decoration(40, 37, shadow=16)
+@decoration(40, 38, shadow=16)
 def orange():
     peel = "#ff9420"
     return (solid(circle(-5, -14.5, 13), peel, 4.5, freckles(-5, -14.5, 13, 70, deep(peel, .5))
@@ -119,7 +119,7 @@ def watermelon():
               + gleam("M-13 0H-1M2 0H4", .7), turn=-14)
 
 
-@decoration(32, 33, shadow=12)
+@decoration(32, 31, shadow=12)
 def kiwi():
     green = "#8fd132"
     rays = "".join(f"M{points([polar(3, angle), polar(10.6, angle)])}" for angle in around(22))
@@ -180,9 +180,9 @@ def pineapple():
     return solid(body, gold, 3.6, fill(body, "#cf7a1c") + scales) + crown + glint(-6, -17.5, 1.8, -60)
 
 
-@decoration(44, 40, shadow=19)
+@decoration(41, 36, shadow=17)
 def fruit_emblem():
-    return cherries.placed(7, -1, .8) + at(-7, 1, strawberry.body(), 1.05, -6)
+    return at(9, -1, blueberries.body(), .72) + at(-5, .5, strawberry.body(), 1.02, -4)
 
 
 def categories():

@@ -27,7 +27,8 @@ def bow(x, y, colour, scale=1):
 
 
 def cloud(x, y, scale=1):
-    puffs = circle(-7.5, 1.5, 5) + circle(-2.6, -3, 6) + circle(4.2, -1.6, 5.2) + circle(8, 2.2, 4.4) + oval(0, 3.4, 8, 4)
+    puffs = oval(0, 3.4, 8, 4) + "".join(
+        circle(*puff) for puff in ((-7.5, 1.5, 5), (-2.6, -3, 6), (4.2, -1.6, 5.2), (8, 2.2, 4.4)))
     return at(x, y, solid(puffs, "#e4f1ff", 2.2, blush(-2, -2, 12, 8, "#ffffff", 1)) + smile(0, 1, .62), scale)
 
 
@@ -58,38 +59,40 @@ def crown():
             + gleam("M-4.2-51.5Q-2.2-54-1-57.5", .9) + sparkle(-18, -47, 3.2))
 
 
-@decoration(52, 84, shadow=5)
+@decoration(52, 86, shadow=5)
 def star_wand():
-    ribbons = (stalk("M-1-42C-13-40-5-31-12-28S-15-21-12-18", 1.9, PINK)
-               + stalk("M1-42C12-39 5-33 12-30S16-25 14-21", 1.9, SKY))
+    ribbons = (stalk("M-1-37C-14-35-6-27-12-24S-15-17-12-14", 1.9, PINK)
+               + stalk("M1-37C13-35 6-29 12-26S16-21 14-17", 1.9, SKY))
     return (straw(50, LILAC) + ribbons + solid(star(0, -58.5, 23.5, -6), GOLD, 4.2, blush(-3, -62, 14, 14, "#fff6a8"))
             + smile(0, -58, 1.2) + gleam("M-6-67.5L-3-75", 1.6) + gleam("M-17-62.4L-12-63.8", 1.4)
-            + small_star(17, -76, 4.4, PINK, 14) + small_star(-18, -75, 3.2, MINT, -14) + bow(0, -41, PINK, .8))
+            + small_star(17, -76, 4.4, PINK, 14) + small_star(-18, -75, 3.2, MINT, -14) + bow(0, -37, PINK, .8))
 
 
 @decoration(54, 76, shadow=5)
 def sweetheart():
     red = "#ff3f70"
     outline = heart(0, -51, 21.5)
+    scallops = (("#d9779c", 7.2), (SUGAR, 6.1), ("#f7b5cb", 1.5))
     lace = "".join(f'<path d="{outline}" fill="none" stroke="{colour}" stroke-width="{width}" stroke-linecap="round" '
-                   f'stroke-dasharray="0 5.33"/>' for colour, width in (("#d9779c", 7.2), (SUGAR, 6.1), ("#f7b5cb", 1.5)))
+                   f'stroke-dasharray="0 5.33"/>' for colour, width in scallops)
     return (straw(34, PINK) + lace + solid(heart(0, -51, 20), red, 5) + smile(0, -52, 1.25) + glint(-12, -62, 3.8)
             + fill(circle(-16.2, -56, 1), "#fff", .8) + bow(0, -25, MINT, .9))
 
 
-@decoration(88, 70, shadow=5)
+@decoration(88, 70, shadow=0)
 def bunting():
     def garland(top, sag, colours):
         flags = ""
         for n, colour in enumerate(colours):
             share = (n + 1) / (len(colours) + 1) * 2.12 - 1.06
-            flag = (chip(rounded([(-5.8, -.8), (5.8, -.8), (0, 14.5)], 1.5), colour) + gleam("M-3.6 1.2L-2.4 4", .7, .6)
-                    + fill((star if n % 2 else heart)(.2, 4.2, 2.3), SUGAR))
+            flag = (chip(rounded([(-6.2, -.8), (6.2, -.8), (0, 16)], 1.5), colour)
+                    + fill((star if n % 2 else heart)(0, 4.2, 2.5), SUGAR))
             flags += at(share * 37, top + sag * (1 - share * share), flag, turn=-share * sag * 2.9)
         return stalk(f"M-37 {top}Q0 {top + 2 * sag} 37 {top}", .7, SUGAR) + flags
 
     poles = "".join(contact_shadow(x, 0, 5) + straw(62, SKY, x) + bead(x, -63.5, 3.5, GOLD) for x in (-37.5, 37.5))
-    return garland(-58, 7, [RED, GOLD, MINT, LILAC, ORANGE]) + garland(-39, 8, [SKY, PINK, GO_GREEN, GOLD, PINK]) + poles
+    return (garland(-58, 7, [RED, GOLD, MINT, LILAC, ORANGE]) + garland(-38, 8, [SKY, PINK, GO_GREEN, GOLD, PINK])
+            + poles)
 
 
 def balloon(x, y, turn, colour, pattern=""):
@@ -101,7 +104,7 @@ def balloon(x, y, turn, colour, pattern=""):
 
 @decoration(58, 88, shadow=5)
 def balloons():
-    spots = fill("".join(circle(*polar(9, angle, 0, -1), 1.7) for angle in around(6, 5)) + circle(0, -1, 1.9), SUGAR, .85)
+    spots = fill("".join(circle(*polar(9, angle), 1.7) for angle in around(6, 5)) + circle(0, 0, 1.9), SUGAR, .85)
     sticks = "".join(stalk(f"M0-1V-18Q0-26 {x} {y}", 1.2, SUGAR) for x, y in ((-10, -39), (10, -36), (0, -58)))
     return (sticks + balloon(0, -70.5, 0, GOLD, fill(star(1, -3, 5.4), SUGAR, .85)) + balloon(-14.2, -53, -16, RED)
             + balloon(14.2, -50, 16, SKY, spots) + bow(0, -20, LILAC, .85))
@@ -113,7 +116,8 @@ def pinwheel():
         back, fold = "M0 0L-1-15.5Q3-23 11-23.5Q15-13 13.5-6Z", "M0 0C-8-7-8-21 11-23.5C4-19 4.5-8 0 0Z"
         dots = fill(circle(9.4, -16.5, 1.1) + circle(7, -11.5, 1.1) + circle(11.2, -11, 1.1), colour)
         return (line(back, edge(colour), 1.1) + washed(back, linear(light(colour, .7), light(colour, .5), colour))
-                + dots + at(1, .4, fill(fold, PLUM, .16)) + chip(fold, colour) + gleam("M-2.6-10Q-2.6-16 2-19.6", .9))
+                + dots + at(1, .4, fill(fold, PLUM, .16)) + chip(fold, colour)
+                + gleam("M-2.6-10Q-2.6-16 2-19.6", .9))
 
     colours = [RED, ORANGE, "#ffd93a", GO_GREEN, SKY, "#a582f0"]
     sails = "".join(at(0, -55, sail(colour), turn=angle) for colour, angle in zip(colours, around(6, -10)))
@@ -127,18 +131,18 @@ def moon():
                 "C1-51 1-54-3.4-56C-4.6-64-2-71 4-76Q5.4-77.8 3-78Z")
     craters = fill(circle(-12, -68, 2) + circle(-6.5, -72.6, 1.2) + circle(3, -37.6, 2) + circle(9.5, -38.6, 1.2),
                    deep(yellow, .5), .5)
-    face = (line("M-15-57Q-11.5-53.4-8-57M-14.2-56L-15.6-54.6M-12.4-55.2L-13-53.4M-10.2-55.2L-10-53.4", INK, .9)
-            + blush(-14, -48.6, 4.8, 3.8, "#ff6f94", .8) + line("M-8.6-47Q-5.5-43.4-1.6-45.4", "#a8432e", 1))
-    return (straw(35, "#7f8cf0") + line("M3-76.5Q11-74 12-66", "#b58a55", .7) + solid(crescent, yellow, 3, craters) + face
-            + gleam("M-19.6-59Q-18.6-66-13.5-71", 1.3) + small_star(12, -60.5, 7.4, SKY, 8)
-            + cloud(-7, -29, .82))
+    eye = line("M-15-57Q-11.5-53.4-8-57M-14.2-56L-15.6-54.6M-12.4-55.2L-13-53.4M-10.2-55.2L-10-53.4", INK, .9)
+    face = eye + blush(-14, -48.6, 4.8, 3.8, "#ff6f94", .8) + line("M-8.6-47Q-5.5-43.4-1.6-45.4", "#a8432e", 1)
+    return (straw(35, "#7f8cf0") + line("M3-76.5Q11-74 12-66", "#b58a55", .7) + solid(crescent, yellow, 3, craters)
+            + face + gleam("M-19.6-59Q-18.6-66-13.5-71", 1.3) + small_star(12, -60.5, 7.4, SKY, 8)
+            + cloud(-3, -28.5, .95))
 
 
-@decoration(46, 46, shadow=1)
+@decoration(46, 46, shadow=0)
 def topper_emblem():
-    return at(0, 0, straw(16, LILAC) + solid(star(0, -26, 19.5, -6), GOLD, 3.6) + smile(0, -25.6)
-              + gleam("M-5-33.5L-2.6-39.5", 1.4) + small_star(17, -40, 4.4, PINK, 14)
-              + small_star(-18, -13, 4, SKY, -14))
+    return (straw(16, LILAC) + solid(star(0, -26, 19.5, -6), GOLD, 3.6) + smile(0, -25.6)
+            + gleam("M-5-33.5L-2.6-39.5", 1.4) + small_star(17, -40, 4.4, PINK, 14)
+            + small_star(-18, -13, 4, SKY, -14))
 
 
 def categories():

@@ -12,17 +12,18 @@ class Decoration:
     """Calling it draws it into the box (0, 0) to (width, height), standing on its shadow."""
     width: int
     height: int
-    shadow: float  # half the width of the contact shadow
+    shadow: float  # half the width of the contact shadow; 0 when the body draws its own
     body: Callable[[], str]
 
     @property
     def foot(self):
         """The origin's distance from the top of the box, which leaves room for the shadow below."""
-        return self.height - self.shadow * .3
+        return self.height - max(1.5, self.shadow * .22)
 
     def placed(self, x, y, scale=1):
         """The drawing with its foot at (x, y)."""
-        return at(x, y, contact_shadow(0, 0, self.shadow, .42) + self.body(), scale)
+        shadow = contact_shadow(0, -self.shadow * .08, self.shadow, .46) if self.shadow else ""
+        return at(x, y, shadow + self.body(), scale)
 
     def __call__(self):
         return self.placed(self.width / 2, self.foot)

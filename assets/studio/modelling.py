@@ -3,7 +3,7 @@ import colorsys
 import math
 
 from .outlines import blade, circle, oval
-from .paint import INK, WARM_WHITE, at, clipped, define, light, linear, mix, radial, shade
+from .paint import INK, WARM_WHITE, at, clipped, define, light, linear, radial, shade
 
 LEAF, BARK, SUGAR = "#58bf4a", "#96603a", "#fff6ee"
 # Filters and masks reach over this box, since an object's own bounds leave out its stroke.
@@ -13,14 +13,16 @@ REACH = 'x="-56" y="-96" width="112" height="120"'
 def deep(colour, t):
     """A darker, richer `colour`. Yellows turn to amber and greens to teal, where plain plum would muddy them."""
     hue, saturation, value = colorsys.rgb_to_hsv(*(int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5)))
-    hue += t * (.06 if .19 < hue < .8 else -.07 if hue < .19 else -.02)
+    yellowness = max(0, 1 - abs(hue - .135) / .06) * min(1, saturation * 2)
+    hue += t * (.06 if .19 < hue < .8 else -.04 - .035 * yellowness if hue < .19 else -.02)
+    darkening = t * (1 - .75 * yellowness)
     rich = colorsys.hsv_to_rgb(hue % 1, saturation + (1 - saturation) * t * min(.8, .15 + saturation * 1.2),
-                               value * (1 - .26 * t))
-    return shade("#%02x%02x%02x" % tuple(round(part * 255) for part in rich), t * t * .3)
+                               value * (1 - .26 * darkening))
+    return shade("#%02x%02x%02x" % tuple(round(part * 255) for part in rich), t * darkening * .3)
 
 
 def edge(colour):
-    return shade(deep(colour, .75), .2)
+    return shade(deep(colour, .75), .24)
 
 
 def fill(outline, colour, opacity=1):
@@ -70,12 +72,17 @@ def solid(outline, colour, depth=3, pattern=""):
     return line(outline, edge(colour), 1.3) + moulded(skin + (pattern and within(outline, pattern)), colour, depth)
 
 
-def rope(course, width, colour, pattern=""):
-    """As `solid`, for a round-ended roll laid along `course`."""
+def roll(course, width, colour, pattern=""):
+    """A round-ended roll laid along `course`. `pattern` is painted on it and shares its shading."""
     if pattern:
         defs, url = define("mask", f'maskUnits="userSpaceOnUse" {REACH}', line(course, "#fff", width))
         pattern = f'{defs}<g mask="{url}">{pattern}</g>'
-    return line(course, edge(colour), width + 1.3) + moulded(line(course, colour, width) + pattern, colour, width * .28)
+    return moulded(line(course, colour, width) + pattern, colour, width * .28)
+
+
+def rope(course, width, colour, pattern=""):
+    """A `roll` with a darker edge."""
+    return line(course, edge(colour), width + 1.3) + roll(course, width, colour, pattern)
 
 
 def chip(outline, colour):
@@ -142,6 +149,5 @@ def smile(x, y, scale=1):
     eyes = "".join(blush(side * 6.4, 2.6, 3, 2.2, "#ff5f8f", .75) + fill(oval(side * 4, -.4, 1.45, 1.85), INK)
                    + fill(circle(side * 4 - .45, -1.1, .62) + circle(side * 4 + .5, .4, .28), "#fff")
                    for side in (-1, 1))
-    mouth = "M-2 1.9Q0 2.5 2 1.9C2 5.4-2 5.4-2 1.9Z"
-    return at(x, y, eyes + fill(mouth, mix(INK, "#c0204a", .4)) + within(mouth, fill(circle(0, 4.9, 1.5), "#ff8fa8")),
-              scale)
+    mouth = "M-2 1.8Q0 2.2 2 1.8Q2.5 1.8 2.4 2.4C1.8 5.6-1.8 5.6-2.4 2.4Q-2.5 1.8-2 1.8Z"
+    return at(x, y, eyes + fill(mouth, "#72213a") + fill(oval(0, 3.85, 1.2, .62), "#ff7f98"), scale)

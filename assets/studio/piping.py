@@ -7,10 +7,10 @@ import math
 import numpy as np
 
 from .modelling import deep, edge, fill, line
-from .paint import light, mix, points
+from .paint import light, mix, points, shade
 
 LIGHT = np.array([-.52, .5, .69])
-FACETS_PER_RIDGE = 6
+FACETS_PER_RIDGE = 8
 
 
 def _unit(vectors):
@@ -47,8 +47,8 @@ def _enclosure(centres, normals, course, radii):
 
 def _tone(colour, brightness):
     if brightness > .62:
-        return light(colour, min(1, (brightness - .62) * 1.5))
-    return mix(colour, deep(colour, .7), min(1, (.62 - brightness) * 1.25))
+        return light(colour, min(.85, (brightness - .62) * 1.4))
+    return mix(colour, deep(colour, .75), min(1, (.62 - brightness) * 1.1))
 
 
 def piped(course, radii, colours, ridges=8, groove=.24, twist=0, tilt=22):
@@ -61,8 +61,8 @@ def piped(course, radii, colours, ridges=8, groove=.24, twist=0, tilt=22):
     normals = _unit(np.cross(quads[:, :, 2] - quads[:, :, 0], quads[:, :, 3] - quads[:, :, 1]))
     sine, cosine = math.sin(math.radians(tilt)), math.cos(math.radians(tilt))
     eye = np.array([0, cosine, sine])
-    brightness = (.44 + .42 * (normals @ LIGHT) + .2 * np.clip(normals @ _unit(LIGHT + eye), 0, 1) ** 18
-                  + .22 * ((crest[:-1] + crest[1:]) / 2 - .6) - .4 * _enclosure(centres, normals, course, radii))
+    brightness = (.4 + .5 * (normals @ LIGHT) + .3 * np.clip(normals @ _unit(LIGHT + eye), 0, 1) ** 18
+                  + .3 * ((crest[:-1] + crest[1:]) / 2 - .6) - .6 * _enclosure(centres, normals, course, radii))
     flat = quads @ np.array([[1, 0], [0, sine], [0, -cosine]])
 
     seen = sorted(zip(*np.nonzero(normals @ eye > 0)), key=lambda facet: centres[facet] @ eye)
@@ -70,5 +70,5 @@ def piped(course, radii, colours, ridges=8, groove=.24, twist=0, tilt=22):
     tones = [_tone(colours[facet[1] // FACETS_PER_RIDGE % len(colours)], brightness[facet]) for facet in seen]
     facets = "".join(f'<path d="{outline}" fill="{tone}" stroke="{tone}"/>' for outline, tone in zip(outlines, tones))
     whole = "".join(outlines)
-    return (line(whole, edge(colours[0]), 1.4) + fill(whole, colours[0])
+    return (line(whole, shade(edge(colours[0]), .15), 1.45) + fill(whole, colours[0])
             + f'<g stroke-width=".25" stroke-linejoin="round">{facets}</g>')
