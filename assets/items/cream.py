@@ -44,8 +44,8 @@ def swirl(colours):
         return piped(course, np.full(steps, radius), colours, ridges=6, groove=.24, twist=twist)
 
     shadow = deep(colours[0], 1)
-    return (at(0, -6.8, ring(9.2, 5.2, 1.5)) + blush(.8, -9.4, 12.4, 6.6, shadow, .9)
-            + at(0, -14.2, ring(6.2, 4.8, 7 / 6), turn=-4) + blush(.6, -17, 9.4, 4.6, shadow, .9)
+    return (at(0, -6.8, ring(9.2, 5.2, 1.5)) + blush(.8, -9.4, 12.4, 6.6, shadow, .7)
+            + at(0, -14.2, ring(6.2, 4.8, 7 / 6), turn=-4) + blush(.6, -17, 9.4, 4.6, shadow, .7)
             + at(0, -17.4, kiss(colours, ridges=6, groove=.26, twist=.5), .6, -3))
 
 

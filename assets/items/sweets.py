@@ -43,8 +43,8 @@ def gummy_bear():
     glow = blush(1, -8.6, 6.5, 7, "#eaff8a", .9) + blush(1, -22, 6.5, 5, "#eaff8a", .55)
     paws = "".join(limb(oval(side * 7.2, -14, 3.1, 2.7)) + limb(oval(side * 6, -3.4, 4, 3.5))
                    + glint(side * 7.2 - .8, -15, 1) + glint(side * 6 - 1.2, -4.8, 1.3)
-                   + fill(circle(side * 6.4, -28.8, 1.4), deep(jelly, .5), .7) + bead(side * 3.4, -24.4, 1.05, "#1d6a3c")
-                   for side in (-1, 1))
+                   + fill(circle(side * 6.4, -28.8, 1.4), deep(jelly, .5), .7)
+                   + bead(side * 3.4, -24.4, 1.05, "#1d6a3c") for side in (-1, 1))
     return (solid(body, jelly, 2.4, glow) + line("M-5-17Q0-14.6 5-17", deep(jelly, .5), .7, .7) + paws
             + limb(oval(0, -20.6, 3.4, 2.7)) + fill(oval(0, -21.7, 1.2, .85), edge(jelly))
             + line("M-1.5-19.9Q0-18.7 1.5-19.9", edge(jelly), .55) + glint(-3, -27.6, 1.7, -20)
