@@ -1,0 +1,74 @@
+#include "app/app.hpp"
+
+#include <chrono>
+
+namespace app {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto start_delay = 500ms;
+constexpr const char* menu_scene = "menu";
+
+shell::Settings settings_of(const Build& build, const engine::DeviceInfo& device) {
+    shell::Settings settings = shell::make_settings(build.edition, build.debug, device);
+    for (const auto& [key, json] : build.overrides) {
+        shell::override_setting(settings, key, json);
+    }
+    return settings;
+}
+
+}  // namespace
+
+App::App(engine::Engine& engine, const Build& build)
+    : engine_(engine),
+      shell_(engine, settings_of(build, engine.device.info())),
+      debug_(shell_.log.tagged("MAIN", shell::TagForm::plain)),
+      scenes_(engine.stage) {
+    const shell::Settings& settings = shell_.settings;
+    shell_.log.print(fmt::format("Xxxxxxxxxxxxx Loading Quendalo {} xxxxxxxxxxxxxX", settings.app_version));
+    shell_.log.print(fmt::format("targetPlatform: {}", name_of(settings.targetPlatform)));
+    shell_.system_ui.install(settings);
+    start_ = engine.scheduler.after(start_delay, [this] { startApp(); });
+}
+
+App::~App() {
+    engine_.stage.clear();
+}
+
+void App::startApp() {
+    shell_.start_session();
+    // The remote switches are asked for here: they read the session.
+    shell_.start_reporting();
+    // The ad library is made here, once analytics runs.
+    shell_.start_playing();
+    keys_ = engine_.keys.listen([this](const engine::KeyEvent& event) { return onKeyEvent(event); });
+    go_to_menu(shell::Shell::effect);
+}
+
+bool App::onKeyEvent(const engine::KeyEvent& event) {
+    if (shell_.back_key.KEY_EVENT_BLOCKED()) {
+        debug_("KEY_EVENT_BLOCKED");
+        return false;
+    }
+    if (!shell_.back_key.is_scene_key(event)) {
+        return false;
+    }
+    if (event.phase == engine::KeyPhase::down) {
+        shell_.sounds.playSound(shell::SoundName::button);
+        if (const engine::Scene* scene = scenes_.current(); scene != nullptr && scene->onBackButtonPressed) {
+            scene->onBackButtonPressed();
+        } else if (scenes_.current_name() != menu_scene) {
+            go_to_menu(engine::SceneEffect::none);
+        }
+    }
+    return true;
+}
+
+void App::go_to_menu(engine::SceneEffect effect) {
+    if (scenes_.current() == nullptr)
+        return;  // Until there is a scene "menu".
+    scenes_.go_to(menu_scene, effect, shell::Shell::effect_time);
+}
+
+}  // namespace app

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/build.hpp"
+#include "engine/engine.hpp"
+#include "engine/kits/scenes.hpp"
+#include "shell/shell.hpp"
+
+namespace app {
+
+/// The whole app, on an engine made with `shell::make_config(build.edition)`, which must outlive it.
+class App {
+public:
+    /// The entry script: computes the settings and arms the start routine, which runs half a second later.
+    /// Throws `std::invalid_argument` for an override that does not fit, before anything else has happened.
+    App(engine::Engine& engine, const Build& build);
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+    ~App();
+
+    [[nodiscard]] shell::Shell& shell() { return shell_; }
+    [[nodiscard]] engine::Scenes& scenes() { return scenes_; }
+
+private:
+    void startApp();
+    bool onKeyEvent(const engine::KeyEvent& event);
+    void go_to_menu(engine::SceneEffect effect);
+
+    engine::Engine& engine_;
+    shell::Shell shell_;
+    shell::DebugLog debug_;
+    // Subsystems stand here, before the scenes that use them.
+    engine::Scenes scenes_;
+    engine::Timer start_;
+    engine::Subscription keys_;
+};
+
+}  // namespace app
