@@ -1,0 +1,125 @@
+#include "host/scripted/virtual_host.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/core.h>
+#include <fstream>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+#include "host/curl_transport.hpp"
+
+namespace host {
+
+using engine::Duration;
+
+namespace {
+
+engine::DeviceInfo device_for(const VirtualHostOptions& options) {
+    engine::DeviceInfo info = device_profile(options.device);
+    info.pixels = options.screen.value_or(info.pixels);
+    return info;
+}
+
+/// Rounded to a binary fraction of a millisecond: such times add up without error, so a wait ends exactly on time.
+Duration end_of_frame(std::int64_t frame) {
+    constexpr double frames_per_second = 60;
+    constexpr double steps_per_ms = 1024;
+    const double exact = static_cast<double>(frame) * 1000 / frames_per_second;
+    return Duration(std::round(exact * steps_per_ms) / steps_per_ms);
+}
+
+}  // namespace
+
+VirtualHost::VirtualHost(const VirtualHostOptions& options)
+    : temporary_data_(options.data_dir.empty() ? std::make_unique<TemporaryDirectory>() : nullptr),
+      device(journal, device_for(options),
+             prepare_directories(options.resources.empty() ? resource_directory() : options.resources,
+                                 temporary_data_ ? temporary_data_->path() : options.data_dir),
+             options.clock),
+      graphics([this]() -> SDL_Renderer& { return renderer(); }),
+      mixer(journal),
+      transport(journal, options.real_network ? std::make_unique<CurlTransport>(options.ca_file) : nullptr),
+      plugins(journal, options.seed),
+      engine({device, graphics, mixer, transport, plugins}, options.config, options.seed),
+      real_time_(options.real_network) {}
+
+void VirtualHost::wait(Duration time) {
+    const auto began = std::chrono::steady_clock::now();
+    Duration waited{};
+    std::int64_t frame = 0;
+    do {
+        const Duration end = std::min(time, end_of_frame(++frame));
+        const Duration step = end - std::exchange(waited, end);
+        if (real_time_) {
+            std::this_thread::sleep_until(began + end);
+        }
+        now_ += step;
+        device.pass(step);
+        engine.advance(step);
+    } while (waited < time);
+}
+
+void VirtualHost::touch(engine::TouchPhase phase, engine::Point position) {
+    finger_ = position;
+    engine.touch(phase, position);
+}
+
+void VirtualHost::tap(engine::Point position) {
+    down(position);
+    up(position);
+}
+
+bool VirtualHost::key(const std::string& name) {
+    const bool down_consumed = engine.key({engine::KeyPhase::down, name});
+    return engine.key({engine::KeyPhase::up, name}) || down_consumed;
+}
+
+void VirtualHost::resume(Duration absence) {
+    device.pass(absence);
+    engine.resume();
+}
+
+void VirtualHost::answer(int button) {
+    const engine::Alert* alert = engine.alerts.open();
+    if (!alert) {
+        throw std::invalid_argument("no alert is open");
+    }
+    if (button < 0 || std::cmp_greater(button, alert->buttons.size())) {
+        throw std::invalid_argument(fmt::format("the alert has no button {}", button));
+    }
+    engine.answer_alert(button);
+}
+
+void VirtualHost::respond(engine::RequestId id, int status, std::string body, std::string content_type) {
+    finish(id, {.status = status, .body = std::move(body), .headers = {{"content-type", std::move(content_type)}}});
+}
+
+void VirtualHost::finish(engine::RequestId id, engine::HttpResponse response) {
+    if (!transport.finish(id, std::move(response))) {
+        throw std::invalid_argument(fmt::format("request {} is not pending", id));
+    }
+    engine.poll();
+}
+
+void VirtualHost::native(std::string name, engine::Json fields) {
+    plugins.raise({std::move(name), std::move(fields)});
+    engine.poll();
+}
+
+void VirtualHost::shot(const std::filesystem::path& file) {
+    const auto png = graphics.encode_image(engine.stage.capture(), engine::ImageFormat::png);
+    if (!png || !(std::ofstream(file, std::ios::binary) << *png << std::flush)) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
+}
+
+SDL_Renderer& VirtualHost::renderer() {
+    if (!window_) {
+        window_ = SdlWindow::offscreen(device.info().pixels);
+    }
+    return window_->renderer();
+}
+
+}  // namespace host

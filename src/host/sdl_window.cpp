@@ -1,0 +1,88 @@
+#include "host/sdl_window.hpp"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+#include <fmt/core.h>
+#include <stdexcept>
+#include <string_view>
+
+namespace host {
+
+namespace {
+
+/// Leaves room for the title bar and the desktop's panels.
+constexpr double largest_share_of_desktop = 0.9;
+
+[[noreturn]] void fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+/// Without a display SDL falls back on a driver that shows nothing.
+bool has_display() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
+engine::PixelSize fitted_to_desktop(engine::PixelSize size) {
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) {
+        return size;
+    }
+    const double scale = std::min(
+        {1.0, largest_share_of_desktop * desktop.w / size.width, largest_share_of_desktop * desktop.h / size.height});
+    return {static_cast<int>(std::lround(size.width * scale)), static_cast<int>(std::lround(size.height * scale))};
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::offscreen(engine::PixelSize pixels) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Nobody reads this window's events, so a signal that became one would be lost.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    std::unique_ptr<SdlWindow> made(new SdlWindow);
+    made->open("", pixels, 0, 0);
+    return made;
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::on_desktop(const std::string& title, engine::PixelSize pixels) {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    std::unique_ptr<SdlWindow> made(new SdlWindow);
+    if (!has_display()) {
+        throw std::runtime_error("there is no display to open a window on");
+    }
+    made->open(title, fitted_to_desktop(pixels), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI,
+               SDL_RENDERER_PRESENTVSYNC);
+    return made;
+}
+
+SdlWindow::SdlWindow() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        fail("there is no display to open a window on");
+    }
+}
+
+SdlWindow::~SdlWindow() {
+    if (renderer_) {
+        SDL_DestroyRenderer(renderer_);
+    }
+    if (window_) {
+        SDL_DestroyWindow(window_);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindow::open(const std::string& title, engine::PixelSize size, unsigned window_flags, unsigned renderer_flags) {
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                               SDL_WINDOW_HIDDEN | window_flags);
+    if (!window_) {
+        fail("cannot open a window");
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | renderer_flags);
+    if (!renderer_) {
+        fail("drawing needs OpenGL, for which Mesa's libegl1, libgl1 and libgl1-mesa-dri are enough");
+    }
+}
+
+}  // namespace host
