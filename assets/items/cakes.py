@@ -17,8 +17,9 @@ from studio.paint import at
 from studio.products import Picture
 
 PLAIN = "vanilla"  # the sponge under an icing in an icon
-HEADER_FLAVOURS = dict(zip(SHAPES, ("vanilla", "chocolate", "strawberry", "pistachio", "blueberry")))
+HEADER_FLAVOURS = dict(zip(SHAPES, ("rainbow", "chocolate", "strawberry", "blueberry", "lemon")))
 HEADER_ICINGS = {"glaze": "chocolate", "cream": "rose", "fondant": "stars"}
+HEADER_SCALE = .29
 MODEL_RADIUS = 72  # icons show a small model of the cake, on which drips and piping are large enough to tell
 
 
@@ -54,16 +55,16 @@ class Storey:
     def header_icon(self, name, shape, flavour, iced=None):
         """A bare sponge is seen from higher up, to show its shape; an iced one from the side, to show its icing."""
         def draw():
-            model = self.model(shape, 62) if iced else self.model(shape, 38, tilt=.68)
+            model = self.model(shape, 62) if iced else self.model(shape, 46, tilt=.62)
             middle = (model.rim[:, 1].min() + model.rim[:, 1].max() + model.height) / 2
-            scale = .29 if iced else .3
-            return at(HEADER_ICON / 2, HEADER_ICON / 2 - middle * scale, bakery.layer(model, flavour, iced), scale)
+            return at(HEADER_ICON / 2, HEADER_ICON / 2 - middle * HEADER_SCALE, bakery.layer(model, flavour, iced),
+                      HEADER_SCALE)
         return Picture(name, HEADER_ICON, HEADER_ICON, draw)
 
 
 # The base's icons stand on the plate that the pop-up draws under them.
-BASE = Storey(1, "cake", "dough", bakery.base_body, bakery.BASE_TOP, (160, 323), (260, 182), (280, 216), 70, .58)
-TIER = Storey(3, "tier", "tier", bakery.tier_body, bakery.TIER_TOP, (160, 252), (172, 132), (180, 148), 79, .64)
+BASE = Storey(1, "cake", "dough", bakery.base_body, bakery.BASE_TOP, (160, 323), (260, 182), (280, 220), 71.5, .57)
+TIER = Storey(3, "tier", "tier", bakery.tier_body, bakery.TIER_TOP, (160, 256), (170, 130), (180, 152), 79, .64)
 
 
 def _sponges(storey, number, shape):

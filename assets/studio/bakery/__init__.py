@@ -15,7 +15,7 @@ from .ribbon import ribboned
 from .sponge import FLAVOURS, baked
 
 # The centres of the plate's face and of the two top faces, in the game's design units.
-PLATE_FACE, BASE_TOP, TIER_TOP = (160, 364), (160, 284), (160, 227)
+PLATE_FACE, BASE_TOP, TIER_TOP = (160, 364), (160, 284), (160, 229)
 
 
 @functools.cache
@@ -40,7 +40,9 @@ def icing(body, kind, name):
         return creamed(body, CREAMS[name])
     if kind == "fondant":
         return clipped(fondant_sheet(body, FONDANTS[name]), fondant_outline(body))
-    return ribboned(body)
+    if kind == "ribbon":
+        return ribboned(body)
+    raise ValueError(f"there is no icing of the kind {kind!r}")
 
 
 def layer(body, flavour, iced=None):
@@ -54,7 +56,7 @@ def finished_cake(base=("round", "vanilla", ("glaze", "strawberry")),
 
     `base` and `tier` (None for no tier) are (shape, flavour, icing): a name of SHAPES, a key of FLAVOURS, and None or
     a pair of "glaze", "cream" or "fondant" with a key of GLAZES, CREAMS or FONDANTS. Decorations stand round BASE_TOP
-    (radius 122) and TIER_TOP (radius 70), at 0.38 of their true depth."""
+    (radius 122) and TIER_TOP (radius 71), at 0.38 of their true depth."""
     svg = at(*PLATE_FACE, cake_plate()) if on_plate else ""
     svg += at(*BASE_TOP, layer(base_body(base[0]), *base[1:]))
     return svg + (at(*TIER_TOP, layer(tier_body(tier[0]), *tier[1:])) if tier else "")

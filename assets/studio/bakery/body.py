@@ -5,7 +5,7 @@ Everything is drawn with the centre of the top face at the origin.
 import numpy as np
 
 from ..paint import PLUM, blurred, clipped, define, linear
-from .brush import brighten, deepen, fill, line, loop, painted, soft_stroke, stroke, tapered, toned
+from .brush import brighten, deepen, fill, line, loop, painted, stroke, tapered, toned
 from .footprints import resampled, smoothed
 
 TILT = .38
@@ -92,6 +92,7 @@ class Body:
         self.normals = tangents[:, ::-1] * (1, -1) / np.hypot(*tangents.T)[:, None]
         self.radii = np.hypot(*self.footprint.T)
         self.radius = self.radii.max()
+        self.is_large = height > 70  # a base cake, rather than a tier or an icon's model
         self.rim = self.flat(self.footprint)
         self.facing_light = self.normals @ TOWARDS_LIGHT
         hollow = np.clip((smoothed(self.radii, 12) - self.radii) / 22, 0, .3)
@@ -128,15 +129,16 @@ class Body:
         nearer = [own for own in self.walls if own.rim[:, 1].max() > wall.rim[:, 1].max() + wall.body.lift + 2]
         return [own.band(0, own.height) for own in nearer] + [loop(self.rim)] * bool(nearer)
 
-    def shadow(self):
+    def shadow(self, opacity=.42):
         """The contact shadow on whatever the cake stands on."""
-        return blurred(fill(loop(self.inset(-2.5) + (1, self.height + 1)), PLUM, .42), 1.4)
+        drop = 1 if self.is_large else 3  # the base's picture has no room for more
+        return blurred(fill(loop(self.inset(-2.5) + (1, self.height + drop)), PLUM, opacity), 1.4)
 
     def top(self, colour, detail=""):
         """The top face of an icing, with `detail` on it, rolling softly over into the walls."""
-        face = painted(loop(self.rim), linear(brighten(colour, .42), brighten(colour, .24), brighten(colour, .04),
-                                              to=(1, .7)))
-        shoulder = "".join(soft_stroke(line(wall.level(0)), brighten(colour, .3), 8, .8) for wall in self.walls)
+        face = painted(loop(self.rim), linear(*(brighten(colour, t) for t in (.42, .24, .04)), to=(1, .7)))
+        shoulder = "".join(fill(tapered(wall.rim, width), brighten(colour, .3), .22)
+                           for wall in self.walls for width in (9, 7, 5, 3.4, 2))
         return face + clipped(shoulder + detail, self.silhouette()) + self.far_edge(colour)
 
     def far_edge(self, colour):

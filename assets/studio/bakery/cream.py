@@ -40,12 +40,11 @@ def _garlands(wall, cream):
 
 
 def _roses(wall, cream):
-    rows = len(cream.accents) if wall.height > 70 else 2
+    rows = len(cream.accents) if wall.body.is_large else 2
     pitch = wall.height * .84 / rows
     places = wall.spread(pitch * .53)
     return stamps((rosette(cream.accents[row]), wall.stuck_on(u, wall.height * .1 + pitch * (row + .5), pitch / 20.5))
-                  for row in reversed(range(rows)) for u in sorted(places[1 + row % 2:-1:2],
-                                                                   key=lambda u: wall.place(u, 0)[1]))
+                  for row in reversed(range(rows)) for u in places[1 + row % 2:-1:2])
 
 
 def _combed(wall, cream):
@@ -64,7 +63,8 @@ def _ruffles(wall, cream):
     u, svg = np.linspace(0, wall.length, frills * 10 + 1), ""
     for row in reversed(range(rows)):
         colour, top = mix(light(cream.colour, .45), cream.accents[0], row / (rows - 1)), wall.height * row / rows * .9
-        hem = top + wall.height / rows * (.55 + .5 * np.abs(np.sin(np.pi * (u / wall.length * frills + row / 2))) ** .7)
+        scallop = np.abs(np.sin(np.pi * (u / wall.length * frills + row / 2))) ** .7
+        hem = top + wall.height / rows * (.55 + .5 * scallop)
         edge = wall.place(u, hem, out=.8)
         svg += (stroke(line(wall.place(u, hem + 1.4, out=-1.5)), deepen(colour, .9), 3, .3)
                 + wall.lit(loop(np.vstack([edge, wall.level(max(0, top - 6))[::-1]])), colour)
@@ -75,7 +75,7 @@ def _ruffles(wall, cream):
 
 def _stars(wall, cream):
     size = _size(wall)
-    depths = np.linspace(.27, .72, 3 if wall.height > 70 else 2) * wall.height
+    depths = np.linspace(.27, .72, 3 if wall.body.is_large else 2) * wall.height
     return stamps((star_drop(cream.accents[(n + 2 * row) % len(cream.accents)]), wall.stuck_on(u, z, 1.12 * size))
                   for row, z in enumerate(depths) for n, u in enumerate(wall.spread(13 * size)[1 + row % 2:-1:2]))
 
@@ -114,7 +114,7 @@ def _spatula_marks(coat, colour):
 
 
 def _swirl_spots(coat, inset):
-    """A spot in each corner, petal or lobe, or a ring of them on a round cake; never where a tier would cut one."""
+    """A spot in each corner, petal or lobe, or a ring of them on a round cake, far to near."""
     count = len(coat.radii)
     if np.ptp(coat.radii) < 3:
         indices = [count * n // 12 for n in range(1, 12, 2)]
@@ -123,7 +123,15 @@ def _swirl_spots(coat, inset):
         indices = np.flatnonzero(coat.radii == np.max(neighbours, axis=0))
         indices = indices[np.diff(indices, append=indices[0] + count) > 2]
     spots = coat.flat([coat.footprint[index] * (1 - inset / coat.radii[index]) for index in indices])
-    return sorted(((x, y) for x, y in spots if y < 0 or abs(x) > coat.radius * .2), key=lambda spot: spot[1])
+    return sorted(spots.tolist(), key=lambda spot: spot[1])
+
+
+def _ornament(coat, colour, x, y):
+    """A tall swirl; but along the front a low rose, which neither hides the top nor runs into a tier."""
+    size, place = _size(coat) * 1.08, f"translate({x:.2f} {y:.2f})"
+    if y > 0 and abs(x) < coat.radius * .65:
+        return rosette(colour), f"{place} scale({size:.2f} {size * .68:.2f}) translate(0 -3)"
+    return swirl(colour), f"{place} scale({size:.2f})"
 
 
 def _crown(coat, cream):
@@ -134,14 +142,13 @@ def _crown(coat, cream):
     links[:, 2] = (links[:, 2] + 90) % 180 - 90  # never upside down, so the light stays on top
     return (stroke(loop(rim + (0, 2.4)), deepen(cream.colour, .9), 7 * size, .22)
             + border(shell(cream.piping), links, .92 * size)
-            + stamps((swirl(cream.swirls), f"translate({x:.2f} {y:.2f}) scale({size * 1.08:.2f})")
-                     for x, y in _swirl_spots(coat, 17 * size)))
+            + stamps(_ornament(coat, cream.swirls, x, y) for x, y in _swirl_spots(coat, 17 * size)))
 
 
 def creamed(body, cream):
     coat = body.coated(THICKNESS)
     size = _size(coat)
-    svg = coat.shadow()
+    svg = coat.shadow(.2)  # faint, because the sponge's own lies under it
     for wall in coat.walls:
         svg += (wall.lit(wall.band(-.3, wall.height), cream.colour) + wall.foot_shade(cream.colour)
                 + wall.edge(cream.colour) + cream.design(wall, cream)

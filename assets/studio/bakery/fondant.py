@@ -6,6 +6,7 @@ import numpy as np
 from ..paint import SUN, light
 from .body import edge_colour
 from .brush import deepen, fill, line, loop, stamps, stroke
+from .footprints import heart
 from .piping import border, chain, pearl
 
 THICKNESS = 2.8
@@ -17,8 +18,7 @@ _TURN = np.linspace(0, 2 * np.pi, 60, endpoint=False)
 DOT = np.column_stack([np.sin(_TURN), -np.cos(_TURN)])
 STAR = DOT * np.interp(np.arange(60) % 12, [0, 1, 3, 6, 9, 11], [1.2, 1.12, .8, .64, .8, 1.12])[:, None]
 DAISY = DOT * (.55 + .7 * np.abs(np.cos(3 * _TURN)) ** .6)[:, None]
-HEART = np.column_stack([np.sin(_TURN) * (.45 + .7 * np.abs(np.sin(_TURN))),
-                         -(13 * np.cos(_TURN) - 5.2 * np.cos(2 * _TURN) - 2.4 * np.cos(3 * _TURN)) / 14 - .15])
+HEART = heart(1.08, .42)[::2] * (1, .92)
 
 
 @dataclass(frozen=True)
@@ -27,7 +27,7 @@ class CutOuts:
     outline: np.ndarray
     colours: tuple
     size: float
-    heart: str = ""  # the colour of a dot in each middle
+    middle: str = ""  # the colour of a dot on each
 
     def _pieces(self, ground, spots, project, paint):
         svg = ""
@@ -36,12 +36,12 @@ class CutOuts:
             path = "".join(map(loop, curves))
             svg += (fill("".join(loop(curve + (.5, 1)) for curve in curves), deepen(ground, .9), .45)
                     + stroke(path, deepen(colour, .4), .8) + paint(path, colour))
-        if self.heart:
-            svg += paint("".join(loop(project(DOT * self.size * .38 + spot)) for spot, _ in spots), self.heart)
+        if self.middle:
+            svg += paint("".join(loop(project(DOT * self.size * .38 + spot)) for spot, _ in spots), self.middle)
         return svg
 
     def on_wall(self, wall, ground):
-        depths = np.linspace(.2, .74, 3) if wall.height > 70 else (.28, .66)
+        depths = np.linspace(.2, .74, 3) if wall.body.is_large else (.28, .66)
         spots = [((u, depth * wall.height), n + row) for row, depth in enumerate(depths)
                  for n, u in enumerate(wall.spread(self.size * 2.1)[row % 2::2])]
         return self._pieces(ground, spots, wall.wrap, wall.lit)
@@ -60,7 +60,7 @@ class Stripes:
     colours: tuple
 
     def _sectors(self, coat):
-        count = len(self.colours) * round(len(coat.rim) / 30 / len(self.colours))
+        count = len(self.colours) * round(len(coat.rim) / 24 / len(self.colours))
         cuts = np.linspace(0, len(coat.rim), 2 * count + 1).round().astype(int)
         return [(self.colours[n % len(self.colours)], np.arange(cuts[2 * n], cuts[2 * n + 1] + 1))
                 for n in range(count)]
@@ -95,7 +95,7 @@ class Quilt:
                 + stroke("".join(map(line, curves)), deepen(ground, .6), .9, .75))
 
     def on_wall(self, wall, ground):
-        rows, places = (6 if wall.height > 70 else 4), wall.spread(12.5)
+        rows, places = (6 if wall.body.is_large else 4), wall.spread(12.5)
         step, down = places[1], np.linspace(0, 1, 16)
         curves = [wall.place((start + side * rows * down) * step, down * (wall.height - 3))
                   for start in range(-rows, len(places) + rows, 2) for side in (-1, 1)]
@@ -119,14 +119,14 @@ FONDANTS = {
     "dots": Fondant("#ff8db3", CutOuts(DOT, (WHITE,), 6.4), WHITE),
     "stars": Fondant("#5db4f0", CutOuts(STAR, ("#ffd84f", "#fff3b8"), 7.6), SUN),
     "stripes": Fondant("#fff4e4", Stripes(("#ff7f9f", "#ffc94d", "#6fd3b8", "#62c3f0", "#b79af0")), "#ff9dbd"),
-    "daisies": Fondant("#82d78c", CutOuts(DAISY, (WHITE, "#ffc4d8"), 7.4, heart="#ffc02e"), "#ffe27a"),
+    "daisies": Fondant("#82d78c", CutOuts(DAISY, (WHITE, "#ffc4d8"), 7.4, middle="#ffc02e"), "#ffe27a"),
     "hearts": Fondant("#ffeedd", CutOuts(HEART, ("#f5476b", "#ff9dbd"), 7.2), "#f5577a"),
     "quilt": Fondant("#c2a4f2", Quilt("#ffd764"), WHITE),
 }
 
 
 def _pearl_string(wall):
-    return chain(wall.level(wall.height - 2), PEARL_GAP) * (1, 1, 0)
+    return chain(wall.level(wall.height - 3), PEARL_GAP) * (1, 1, 0)
 
 
 def fondant_sheet(body, fondant):

@@ -31,7 +31,7 @@ def _polar(radii, start=-np.pi / 2):
     return np.column_stack([np.cos(angles), np.sin(angles)]) * np.reshape(radii, (-1, 1))
 
 
-def _heart(radius, cleft):
+def heart(radius, cleft):
     """Two lobes and a tip towards the viewer; the cleft ends `cleft` radii behind the centre."""
     t = np.linspace(0, 1, 40)[:, None]
     curves = np.array([[(0, -cleft), (.2, -1.12), (1, -1.14), (1, -.36)],
@@ -50,14 +50,13 @@ def _flower(radius, petals, petal_radius):
 
 
 # For each shape, the base's outline and the tier's, each with the reach over which its corners are rounded.
-# Every base holds a circle of radius 80 and every tier fits into one of 76, so any tier stands on any base.
-# That keeps a base's notches shallow; a tier's are free to be deep.
+# Any tier must stand on any base: a base's notches stay over 80 from its centre, and a tier's corners within that.
 _OUTLINES = {
-    "round": ((_polar([122] * 180), 2), (_polar([72] * 180), 2)),
-    "square": ((_polar([141] * 4, -.42), 15), (_polar([86] * 4, -.42), 11)),
-    "heart": ((_heart(123, .6), 8), (_heart(72, .42) + (0, 4), 6)),
-    "flower": ((_flower(124, 6, 44), 6), (_flower(76, 6, 27), 4.5)),
-    "star": ((_polar([144, 73] * 5), 15), (_polar([90, 42] * 5), 10)),
+    "round": ((_polar([122] * 180), 2), (_polar([71] * 180), 2)),
+    "square": ((_polar([141] * 4, -.42), 15), (_polar([83] * 4, -.42), 11)),
+    "heart": ((heart(121, .62) - (0, 2), 8), (heart(68, .42) + (0, 6), 6)),
+    "flower": ((_flower(124, 6, 44), 6), (_flower(75, 6, 27), 4.5)),
+    "star": ((_polar([139, 78] * 5), 15), (_polar([85, 42] * 5), 10)),
 }
 
 

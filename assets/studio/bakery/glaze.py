@@ -28,7 +28,7 @@ GLAZES = {
     "caramel": Glaze("#dd8c35"),
     "mint": Glaze("#7be0bf", ("#6e3a26",)),
     "grape": Glaze("#ae86ee", (WARM_WHITE, SUN)),
-    "jelly": Glaze("#ff2447", alpha=.7),
+    "jelly": Glaze("#fa2a78", alpha=.7),
 }
 
 

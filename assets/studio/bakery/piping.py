@@ -7,9 +7,9 @@ from ..paint import contact_shadow, light, linear, radial
 from .brush import deepen, fill, line, loop, painted, stamps, stroke, tapered
 
 
-def _creamy(path, colour, edge=.55):
-    return (painted(path, radial(light(colour, .6), colour, deepen(colour, .36), centre=(.34, .26), radius=.85))
-            + stroke(path, deepen(colour, .66), edge))
+def _creamy(path, colour, edge=.55, depth=.46):
+    return (painted(path, radial(light(colour, .6), colour, deepen(colour, depth), centre=(.34, .26), radius=.85))
+            + stroke(path, deepen(colour, .78), edge))
 
 
 @functools.cache
@@ -44,9 +44,9 @@ def rosette(colour):
         turn, size = n * 1.95, 1 - n / 11.5
         along, across = np.array([np.cos(turn), np.sin(turn)]), np.array([-np.sin(turn), np.cos(turn)])
         petal = (np.outer(4.9 + 7 * np.cos(sweep), along) + np.outer(8.8 * np.sin(sweep), across)) * size
-        svg += _creamy(loop(petal), light(colour, .22), .5)
+        svg += _creamy(loop(petal), light(colour, .12), .45, depth=.14)
         ridge = np.roll(petal[:-1], 7, axis=0)[:15] * .8
-        svg += fill(tapered(ridge, .9), deepen(colour, .4), .5)
+        svg += fill(tapered(ridge, .9), light(colour, .75), .75)
     return svg + stroke("M-.9.5q.2-1.6 1.7-1", deepen(colour, .7), .7)
 
 

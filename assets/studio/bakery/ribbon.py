@@ -2,7 +2,7 @@
 from ..paint import PLUM, at, light, plump
 from .brush import deepen, fill, line, stroke, without
 
-SATIN, TRIM = "#f0467c", "#ffd764"
+SATIN, TRIM = "#35aee6", "#fff3c4"
 
 
 def _bow():
