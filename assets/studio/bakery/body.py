@@ -119,8 +119,9 @@ class Body:
         return self.flat(spots)
 
     def silhouette(self):
-        return "".join(f'<path d="{path}"/>'
-                       for path in [loop(self.rim)] + [wall.band(-.3, self.height) for wall in self.walls])
+        """Shapes that together cover the body. Lowered copies of the top close the hairlines where they meet."""
+        tops = [loop(self.rim + (0, drop)) for drop in (0, 3, 9)]
+        return "".join(f'<path d="{path}"/>' for path in tops + [wall.band(0, self.height) for wall in self.walls])
 
     def hiding(self, wall):
         """Paths of the parts of this body that stand before a wall of its coat.

@@ -149,4 +149,4 @@ def fondant_outline(body):
 
 
 def fondant_mask(body):
-    return SHEET.format("#000") + f'<g fill="#fff">{fondant_outline(body)}</g>'
+    return SHEET.format("#000") + f'<g fill="#fff" stroke="#fff" stroke-width=".3">{fondant_outline(body)}</g>'
