@@ -4,6 +4,7 @@ import math
 
 from studio import fonts, party
 from studio.buttons import embossed
+from studio.modelling import deep
 from studio.motifs import WHITE, box, disc, filled, flat, path, ramp, rays, star, stroked
 from studio.paint import LILAC, MINT, PINK, PLUM, SKY, SUN, at, clipped, light, linear, shade
 from studio.products import Data, Picture
@@ -25,16 +26,16 @@ def banner(width, height, text):
     ornaments = "".join(at(width / 2 + side * 122, middle, party.balloon(colour, party.STARS), height / 68, side * 10)
                         + at(width / 2 + side * 150, middle + 3, party.shiny_star(height / 5), turn=side * 15)
                         for side, colour in ((-1, PINK), (1, MINT)))
-    return (filled(ground, linear(SKY, shade(SKY, .2))) + flat(rays(width / 2, middle, width, 24), WHITE, .1) + ornaments
-            + embossed(words(text, width / 2, middle + 7, 21, 200), SKY))
+    return (filled(ground, linear(SKY, deep(SKY, .4))) + flat(rays(width / 2, middle, width, 24), WHITE, .1)
+            + ornaments + embossed(words(text, width / 2, middle + 7, 21, 200), SKY))
 
 
 def rating_stars():
-    """Eleven frames, from empty to full by tenths. The picture's edge is the frames' right edge."""
-    shape = star(10, 10.6, 9)
+    """Eleven frames, from empty to full by tenths."""
+    shape, gold = star(10, 10.6, 9), linear(light(SUN, .2), "#ffab1f")
     left, width = 1.6, 16.8
     return "".join(at(2, 2 + 24 * tenths, flat(shape, "#d8d8dc")
-                      + clipped(filled(box(0, 0, left + width * tenths / 10, 20), linear(light(SUN, .2), "#ffab1f")), shape)
+                      + clipped(filled(box(0, 0, left + width * tenths / 10, 20), gold), shape)
                       + stroked(shape, "#b0a08c", .6))
                    for tenths in range(11))
 
@@ -61,7 +62,8 @@ def font_cells():
 
 
 def font_sheet():
-    return flat("".join(at(x - left, y - top, glyph.outline) for _, glyph, x, y, _, _, left, top in font_cells()), WHITE)
+    glyphs = (at(x - left, y - top, glyph.outline) for _, glyph, x, y, _, _, left, top in font_cells())
+    return flat("".join(glyphs), WHITE)
 
 
 def font_description():

@@ -4,9 +4,9 @@ from functools import partial
 
 from studio import buttons, party
 from studio.buttons import bearing, button, button_pair, embossed, rimmed
-from studio.motifs import (CHERRY, WHITE, box, disc, drips, filled, flat, heart, line, mirrored, oval, path, ramp,
-                           rounded_polygon, stroked, swollen)
-from studio.paint import (GO_GREEN, LILAC, MINT, ORANGE, PINK, PLUM, SKY, SUN, at, clipped, light, linear, plump,
+from studio.motifs import (CHERRY, WHITE, box, disc, drips, filled, flat, heart, line, mirrored, path, polygon, ramp,
+                           stroked, swollen)
+from studio.paint import (GO_GREEN, LILAC, MINT, ORANGE, PINK, PLUM, SKY, SUN, at, clipped, light, linear, mix, plump,
                           radial, shade)
 from studio.products import Picture
 
@@ -17,8 +17,8 @@ def flip_face(colour):
     """A duck, which shows the way things will face, over a two-headed arrow."""
     duck = (disc(3.5, -12, 5.6) + path("M7.5,-13.6Q11,-12.8 13,-13.2Q12.5,-9 7.5,-9.2Z")
             + path("M-12,-8.5Q-7,-4 -1,-7L6,-8C12,-4 10,4 2,4H-3C-10,4 -12.5,-2 -12,-8.5Z"))
-    arrow = rounded_polygon([(-12.5, 12.5), (-5, 6.5), (-5, 10.6), (5, 10.6), (5, 6.5), (12.5, 12.5), (5, 18.5),
-                             (5, 14.4), (-5, 14.4), (-5, 18.5)], .12)
+    arrow = polygon([(-12.5, 12.5), (-5, 6.5), (-5, 10.6), (5, 10.6), (5, 6.5), (12.5, 12.5), (5, 18.5), (5, 14.4),
+                     (-5, 14.4), (-5, 18.5)], 1.1)
     return (embossed(duck + arrow, colour) + flat(disc(5, -13, 1.1), shade(colour, .6))
             + line("M-6,-2.5Q-2,2 2.5,-2.5", colour, 1.1))
 
@@ -27,13 +27,14 @@ def blow_face(colour):
     """A candle whose flame bends in a gust."""
     candle = box(1, 0, 9, 18, 2)
     gusts = "M-13,-10H-6a2.6,2.6 0 1 0 -2.4,-3.6M-13.5,-5.5H-1.5M-12.5,-1H-6.5a2.6,2.6 0 1 1 -2.4,3.6"
-    return (embossed(candle + box(4.8, -3, 1.4, 4), colour) + clipped(line("M0,7l11,-4M0,13l11,-4M0,19l11,-4", PINK, 2.4), candle)
+    return (embossed(candle + box(4.8, -3, 1.4, 4), colour)
+            + clipped(line("M0,7l11,-4M0,13l11,-4M0,19l11,-4", PINK, 2.4), candle)
             + at(8, -9.5, swollen(party.FLAME, WHITE, 1.1) + party.flame(), .92, 24)
             + at(0, .8, line(gusts, shade(colour, .3), 2.8)) + line(gusts, WHITE, 2))
 
 
 def bar():
-    tray = box(5, 3.6, 294, 54, 25)
+    tray = box(5, 3.8, 294, 53.4, 25)
     dots = "".join(disc(14 + 12 * column + row % 2 * 6, 9 + 11 * row, 1.5) for row in range(5) for column in range(24))
     return (rimmed(tray, 2.4, 1.6) + filled(tray, linear(light(PINK, .25), PINK, shade(PINK, .08)))
             + clipped(flat(dots, WHITE, .22), tray) + stroked(tray, shade(PINK, .22), .8))
@@ -45,11 +46,15 @@ def end_cap():
             + plump(disc(20.5, 18.5, 2.1) + disc(20.5, 43, 2.1), light(SUN, .35), .3))
 
 
-def tile(shape, stitches, ground, edge, pressed):
+def bar_arrow(sign, x, pressed):
+    return at(x, 9, buttons.sweet(30, 46, SKY, bearing(sign, .72), pressed))
+
+
+def tile(shape, ground, edge, pressed, stitches=""):
     """What an icon lies on. It is tinted so that white cream and white plates still show."""
     ground = light(SUN, .35) if pressed else ground
-    top = (swollen(shape, WHITE, 1.4) + filled(shape, radial(light(ground, .8), light(ground, .45), ground,
-                                                             centre=(.45, .4), radius=.72))
+    wash = radial(mix(ground, WHITE, .7), mix(ground, WHITE, .4), ground, centre=(.45, .4), radius=.72)
+    top = (swollen(shape, WHITE, 1.4) + filled(shape, wash)
            + stroked(stitches, WHITE, 1.1, .9, dashes="3 3.4"))
     return at(0, 1.6, swollen(shape, edge, 1.7)) + swollen(shape, edge, 1.8) + at(0, 1.2 if pressed else 0, top)
 
@@ -59,7 +64,7 @@ def popup():
     panel = box(7, 6, 291, 318, 26)
     lattice = "".join(f"M{x},0l335,335M{x + 335},0l-335,335" for x in range(-330, 310, 22))
     chance = random.Random(3)
-    icing = drips(2.5, 0, 24, 25, [chance.choice((1, 4, 8, 13)) + (16 if n in (0, 11) else 0) for n in range(12)])
+    icing = drips(2.5, 0, 25, 25, [chance.choice((1, 4, 8, 13)) + (16 if n in (0, 11) else 0) for n in range(12)])
     toppings = [(26 + 15.5 * n, chance.uniform(12, 22)) for n in range(16)]
     inside = (filled(panel, linear(light(WAFER, .3), WAFER)) + at(.8, 1, line(lattice, WHITE, 1.6, .4))
               + line(lattice, "#dda25f", 1.8, .55) + at(0, 2.5, flat(icing, PLUM, .18))
@@ -91,9 +96,9 @@ def products():
     yield Picture("menu_bg.png", 305, 335, popup)
     for state, pressed in ((11, False), (12, True)):
         for side, sign, x in (("left", buttons.POINT_LEFT, 2), ("right", buttons.POINT_RIGHT, 0)):
-            arrow = at(x, 9, buttons.sweet(30, 46, SKY, bearing(sign, .72), pressed))
-            yield Picture(f"navigator_{side}_{state}.png", 32, 64, partial(str, arrow))
+            yield Picture(f"navigator_{side}_{state}.png", 32, 64, partial(bar_arrow, sign, x, pressed))
         yield Picture(f"topmenu_icobg_{state}.png", 60, 60,
-                      partial(tile, box(4, 4.4, 52, 48, 13), "", "#ffe3c8", shade(PINK, .25), pressed))
+                      partial(tile, box(4, 4.4, 52, 48, 13), "#ffe3c8", shade(PINK, .25), pressed))
         yield Picture(f"menu_icobg_{state}.png", 120, 120,
-                      partial(tile, box(3, 3, 114, 112.5, 20), box(7, 7, 106, 104.5, 16), "#bfe6f5", "#cf9560", pressed))
+                      partial(tile, box(3, 3, 114, 112.5, 20), "#b4e3f7", "#cf9560", pressed,
+                              stitches=box(7, 7, 106, 104.5, 16)))

@@ -1,17 +1,19 @@
 """Flames, smoke, fireworks, confetti and the eating.
 
-The fireworks are tinted and added to the scene by the game, so they are white.
+The fireworks are tinted and added to the scene by the game, so they are white, and a little sheer lest they burn
+out to white where they overlap.
 """
-import itertools
 import math
 import random
 from functools import partial
 
 from studio import party
 from studio.buttons import rimmed
-from studio.motifs import (CHERRY, PARTY_COLOURS, WHITE, box, disc, faded, filled, flat, glow, heart, line, mirrored,
-                           oval, path, polar, ramp, rounded_polygon, scalloped, sparkle, star, stroked, swollen)
-from studio.paint import INK, PINK, SUN, at, blurred, clipped, light, linear, plump, radial, shade
+from studio.modelling import deep
+from studio.motifs import (CHERRY, PARTY_COLOURS, WHITE, box, disc, filled, flat, glow, heart, line, path, polygon,
+                           ramp, scalloped, sparkle, star, swollen)
+from studio.outlines import polar
+from studio.paint import LILAC, PINK, at, blurred, clipped, light, linear, plump, radial, shade
 from studio.products import Picture
 from studio.words import spell
 
@@ -32,26 +34,30 @@ def smoke_wisp():
     return blurred(line(curl, SMOKE, 3.6, .8) + line(curl, WHITE, 2.2), .5)
 
 
-def crumb(colour, corners):
-    return plump(rounded_polygon(corners, .4), colour, .7) + flat(disc(4, 4, .9), WHITE, .5)
+def crumb(colour, turn):
+    morsel = polygon([(-4.4, -2), (0, -4.6), (4.6, -1.6), (2.4, 1), (3, 4), (-3, 3.8)], 1.2)
+    return at(5, 5, plump(morsel, colour, .6) + flat(disc(-1, -1, .8), WHITE, .5), .85, turn)
+
+
+def chef():
+    """A little bear in a baker's hat, licking his lips."""
+    hat = disc(-10, -29, 7.5) + disc(0, -33, 8.5) + disc(10, -29, 7.5) + box(-11, -28, 22, 12, 2.5)
+    tongue = plump(path("M.5,9.5C0,18 10,17 6.3,8.8Q3,12 .5,9.5Z"), "#ff6f96", .7)
+    return (party.bear_head("#dc9f5e", content=True) + tongue + swollen(hat, shade(LILAC, .1), .8)
+            + filled(hat, ramp((-32, WHITE), (-16, light(LILAC, .7)))) + flat(box(-11, -22, 22, 3), PINK)
+            + party.sprinkles(((-7, 14), (-11, 11.5), (11, 13)), 1, .5))
 
 
 def mmm():
-    """A face licking its lips, under the word."""
-    bubble = scalloped(85.5, 64, 72, 52, 12, .62)
-    eye = line("M-15,-3Q-10,-10 -5,-3", INK, 2.2)
-    face = (plump(disc(0, 0, 26), SUN, 1.1) + flat(oval(-12, -17, 3, 6.5, 55), WHITE, .65)
-            + flat(oval(-17, 5, 5, 3.4) + oval(17, 5, 5, 3.4), "#ff6f86", .6) + eye + mirrored(eye, 0)
-            + plump(path("M1,13.5C2,23 14,21 10,9.5Z"), "#ff6f96", .8) + line("M5.5,13L6.7,16.5", CHERRY, .8)
-            + line("M-11,8Q0,19 11,8", INK, 2.2))
-    word = "".join(at(0, lift, at(0, 1.8, swollen(each.outline, shade(PINK, .45), 1.3))
-                      + swollen(each.outline, shade(PINK, .45), 1.2)
+    bubble = scalloped(85.5, 65.5, 71, 51, 12, .62)
+    word = "".join(at(0, lift, at(0, 1.8, swollen(each.outline, deep(CHERRY, .6), 1.1))
+                      + swollen(each.outline, deep(CHERRY, .6), 1)
                       + filled(each.outline, linear(light(PINK, .35), CHERRY)))
-                   for each, lift in zip(spell("Mmm!", 86, 54, 38, 106), (2, -1, -1, 2)))
+                   for each, lift in zip(spell("Mmm!", 86, 112, 38, 98), (-2, 1, 1, -2)))
     hearts = "".join(at(x, y, plump(heart(0, 0, r), PINK, .6), turn=turn)
-                     for x, y, r, turn in ((41, 82, 9, -18), (131, 80, 9, 18), (25, 66, 4.5, -25), (146, 64, 4.5, 25)))
-    return (rimmed(bubble, 3, 2.4) + filled(bubble, radial("#fffdf4", "#fff4dc", "#ffdfe6", centre=(.5, .45), radius=.6))
-            + word + hearts + at(86, 88, face, turn=-6))
+                     for x, y, r, turn in ((40, 52, 10, -18), (132, 50, 10, 18), (27, 72, 5, -25), (145, 70, 5, 25)))
+    ground = radial("#fffdf4", "#fff4dc", "#ffdfe6", centre=(.5, .45), radius=.6)
+    return rimmed(bubble, 3, 2.4) + filled(bubble, ground) + hearts + at(87, 61, chef(), 1.12, -7) + word
 
 
 def rocket():
@@ -66,18 +72,18 @@ def rocket():
 def star_cloud():
     chance = random.Random(5)
     body = glow(128, 128, 120, WHITE, .14)
-    for n in range(64):
-        dx, dy = polar(114 * math.sqrt((n + 1) / 64), n * 137.5)
+    for n in range(40):
+        dx, dy = polar(114 * math.sqrt((n + 2) / 41), n * 137.5)
         x, y, size = 128 + dx, 128 + dy, chance.uniform(4, 9)
         shape = (star(x, y, size, n * 31), sparkle(x, y, size * 1.2), disc(x, y, size * .35))[n % 3]
-        body += flat(shape, WHITE, chance.uniform(.7, 1))
+        body += flat(shape, WHITE, chance.uniform(.55, .9))
     return body
 
 
 def spark():
     streaks = "".join(at(64, 64, filled(path("M0,-14L2,-44Q0,-50 -2,-44Z"), ramp((-48, WHITE, .9), (-14, WHITE, 0)))
                          + flat(disc(0, -55, 2.2), WHITE, .9), turn=36 + 72 * n) for n in range(5))
-    return glow(64, 64, 46, WHITE, .5) + streaks + flat(star(64, 64, 19), WHITE)
+    return glow(64, 64, 44, WHITE, .32) + streaks + flat(star(64, 64, 20), WHITE, .85)
 
 
 def streamer(curve, colour):
@@ -106,9 +112,9 @@ def products():
             Picture("smoke_11.png", 37, 39, smoke_puff),
             Picture("smoke_12.png", 37, 39, smoke_wisp),
             Picture("mmm.png", 171, 134, mmm),
-            Picture("eat_shape.png", 40, 33, lambda: flat(scalloped(20, 16.5, 16.2, 12.6, 10, .54), WHITE)),
-            Picture("colored_dot_1.png", 10, 10, partial(crumb, "#eeb45c", [(.5, 3), (5, 0), (10, 3), (8.5, 9.5), (2, 9.5)])),
-            Picture("colored_dot_2.png", 10, 10, partial(crumb, "#a8643c", [(0, 5), (3, .5), (9.5, 1), (9.5, 7), (4, 10)])),
+            Picture("eat_shape.png", 40, 33, lambda: flat(scalloped(20, 16.5, 15.4, 11.8, 9, .54), WHITE)),
+            Picture("colored_dot_1.png", 10, 10, partial(crumb, "#eeb45c", 0)),
+            Picture("colored_dot_2.png", 10, 10, partial(crumb, "#a8643c", 130)),
             Picture("rocket.png", 16, 128, rocket),
             Picture("stars.png", 256, 256, star_cloud),
             Picture("explosion.png", 128, 128, spark),

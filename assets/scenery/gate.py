@@ -4,9 +4,8 @@ from functools import partial
 
 from studio import buttons, party
 from studio.buttons import bearing, button, embossed
-from studio.motifs import (CHERRY, WHITE, box, disc, faded, filled, flat, frill, heart, line, mirrored, oval,
-                           rounded_polygon, stroked, swollen)
-from studio.paint import INK, LILAC, PINK, PLUM, SKY, SUN, at, clipped, light, linear, plump, radial, shade
+from studio.motifs import CHERRY, WHITE, box, disc, filled, flat, frill, heart, line, oval, polygon, stroked, swollen
+from studio.paint import LILAC, PINK, PLUM, SKY, SUN, at, clipped, light, linear, plump, radial, shade
 from studio.products import Picture
 from studio.words import words
 
@@ -37,7 +36,7 @@ def digit(number):
 
 
 def rub_out():
-    tag = rounded_polygon([(15, 14.3), (23.5, 6.8), (41, 6.8), (41, 21.8), (23.5, 21.8)], .16)
+    tag = polygon([(15, 14.3), (23.5, 6.8), (41, 6.8), (41, 21.8), (23.5, 21.8)], 2.2)
     return flat(tag, KEY_INK) + line("M28,11.3l6,6M34,11.3l-6,6", WHITE, 1.9)
 
 
@@ -56,10 +55,11 @@ def family(time):
     hug = math.sin(math.pi * time) ** 4
     hop = abs(math.sin(4 * math.pi * time)) * (1 - hug)
     fur, cub_fur, window = "#c98a52", "#efbb78", disc(22.5, 22.5, 20.5)
+    content = hug > .55
     parent = (plump(oval(16, 42, 14, 13), fur, .5)
-              + at(15.5 + hug, 30, at(0, -9, party.bear_head(fur, hug > .55), .46), turn=12 * hug - 3))
+              + at(15.5 + hug, 30, at(0, -9, party.bear_head(fur, content), .46), turn=12 * hug - 3))
     cub = (plump(oval(32, 44, 8, 9), cub_fur, .5)
-           + at(33 - 1.5 * hug, 37 - 1.4 * hop, at(0, -5.5, party.bear_head(cub_fur, hug > .55), .31), turn=5 - 18 * hug))
+           + at(33 - 1.5 * hug, 37 - 1.4 * hop, at(0, -5.5, party.bear_head(cub_fur, content), .31), turn=5 - 18 * hug))
     love = at(34, 16 - 2 * hug, plump(heart(0, 0, 4.2), CHERRY, .4), .55 + .55 * hug, 14)
     return (swollen(window, WHITE, 1.5) + filled(window, radial(light(SKY, .85), light(SKY, .45)))
             + clipped(parent + cub, window) + love)

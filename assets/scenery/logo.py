@@ -1,35 +1,38 @@
-"""The lettered name: iced letters, with a cherry on the Q, a candle for the l and a doughnut for the o."""
+"""The window's icon and the lettered name, with a cherry on its Q, a candle for its l and a doughnut for its o."""
 import random
 
 from studio import party
 from studio.buttons import rimmed
-from studio.motifs import (rays, WHITE, box, disc, drips, faded, filled, flat, glow, line, oval, path, ramp, scalloped,
-                           sparkle, stroked, swollen)
-from studio.paint import LILAC, MINT, ORANGE, PINK, PLUM, SKY, SUN, at, blurred, clipped, contact_shadow, radial, light, plump, shade
+from studio.modelling import deep, squashed
+from studio.motifs import (WHITE, box, disc, drips, faded, filled, flat, line, path, ramp, rays, scalloped, sparkle,
+                           stroked, swollen)
+from studio.paint import (MINT, ORANGE, PINK, PLUM, SKY, SUN, at, blurred, clipped, contact_shadow, light, plump,
+                          radial, shade)
 from studio.products import Picture
 from studio.words import letter
 
 BACKING, CREAM, DOUGH = "#8a3578", "#fff8ec", "#f0b662"
 WIDTH = 280  # of the letters; the backing adds about 12 on each side
+TALLNESS = 1.14
 # character, size, colour, lift, turn
-LETTERS = (("Q", 92, "#ff6b9d", -4, -7), ("u", 72, ORANGE, 0, -5), ("e", 72, "#ffd23e", 7, -5),
-           ("n", 72, "#52d1a8", 6, 2), ("d", 72, "#43bdf0", 8, 1), ("a", 72, "#ad88f5", 4, 5))
+LETTERS = (("Q", 80, "#ff6b9d", -4, -8), ("u", 76, ORANGE, 0, -7), ("e", 76, "#ffd23e", 9, -6),
+           ("n", 76, "#52d1a8", 8, 3), ("d", 76, "#43bdf0", 11, 0), ("a", 76, "#ad88f5", 6, 6))
 
 
 def raised(shape, colour):
     """The side and edge under a letter's face."""
-    return at(0, 2.6, swollen(shape, shade(colour, .36), 1)) + swollen(shape, shade(colour, .2), .9)
+    return at(0, 2.6, swollen(shape, deep(colour, .85), 1)) + swollen(shape, deep(colour, .5), .9)
 
 
 def iced_letter(glyph, colour, seed):
     left, top, right, bottom = glyph.bounds
     chance = random.Random(seed)
-    level = max(top, -38) + 9 if top > -60 else top + 15
-    icing = drips(left - chance.uniform(1, 6), top - 2, level, 11, [chance.choice((0, 2, 5, 7)) for _ in range(8)])
+    level = top + (bottom - top) * .22
+    icing = drips(left - chance.uniform(1, 6), top - 2, level, 11, [chance.uniform(0, 3) + n % 2 * 5 for n in range(8)])
     toppings = [(x, chance.uniform(level - 7, level - 1)) for x in range(round(left) + 4, round(right), 7)]
     face = (filled(box(left, top, right - left, bottom - top),
-                   ramp((top, light(colour, .35)), (-16, colour), (bottom, shade(colour, .08))))
-            + at(-1.2, -1.4, stroked(glyph.outline, shade(colour, .2), 2.4, .45))
+                   ramp((top, light(colour, .35)), (-16, colour), (bottom, deep(colour, .15))))
+            + at(-1.2, -1.4, stroked(glyph.outline, deep(colour, .5), 2.4, .45))
             + at(0, 1.5, flat(icing, shade(colour, .3), .55)) + flat(icing, CREAM)
             + party.sprinkles(toppings, seed, .7) + at(1.8, 2, stroked(glyph.outline, WHITE, 1.1, .5)))
     return raised(glyph.outline, colour) + clipped(face, glyph.outline)
@@ -43,14 +46,15 @@ def candle():
     painting = (raised(wax, PINK) + flat(wax, CREAM) + clipped(stripes + flat(box(13, -50, 5, 50), PLUM, .12), wax)
                 + line("M6.5,-44V-8", WHITE, 1.6, .7) + line("M10,-50v-5", CREAM, 1.6)
                 + at(10, -66, party.flame(), 1.45))
-    return wax + fire, painting, 20
+    return wax + fire, painting, 19
 
 
 def doughnut():
     ring = path("M22,-40a20.5,20.5 0 0 1 0,41a20.5,20.5 0 0 1 0,-41ZM22,-25.5a6,6 0 0 0 0,12a6,6 0 0 0 0,-12Z")
     toppings = ((11, -25), (18, -32), (28, -31), (34, -22), (31, -12), (21, -8), (12, -14))
     icing = (plump(scalloped(22, -20.5, 16.3, 15.8, 9, .7), "#ff6b9d", .6) + flat(disc(22, -19.5, 8), DOUGH)
-             + party.sprinkles(toppings, 2, .85, (WHITE, SUN, SKY, MINT)) + line("M8.5,-24Q10,-32 17,-35", WHITE, 1.3, .6))
+             + party.sprinkles(toppings, 2, .85, (WHITE, SUN, SKY, MINT))
+             + line("M8.5,-24Q10,-32 17,-35", WHITE, 1.3, .6))
     return disc(22, -19.5, 20.5), raised(ring, DOUGH) + plump(ring, DOUGH, 0) + clipped(icing, ring), 44
 
 
@@ -64,37 +68,37 @@ def wordmark():
             perch = (glyph.advance * .46, glyph.bounds[1] - 4)
             shape += at(*perch, disc(0, 0, 7) + path("M-1,-4Q0,-12 6,-15.5L1,-4Z"), 1.25)
             painting += at(*perch, party.cherry(), 1.25)
-        parts.append((shape, painting, glyph.advance + .5, lift, turn))
-    parts += [(*candle(), 2, 6), (*doughnut(), -3, 6)]
+        parts.append((shape, painting, glyph.advance - 1, lift, turn))
+    parts += [(*candle(), 3, 6), (*doughnut(), -2, 6)]
 
     pen, shapes, paintings = 0, "", ""
     for shape, painting, advance, lift, turn in parts:
         shapes += at(pen + advance / 2, -lift, at(-advance / 2, 0, shape), turn=turn)
         paintings += at(pen + advance / 2, -lift, at(-advance / 2, 0, painting), turn=turn)
         pen += advance
-    shapes += box(25, -36, pen - 50, 28)  # closes the gaps between the letters
+    shapes += box(25, -36, pen - 50, 24)  # closes the gaps between the letters
     backing = (faded(blurred(at(0, 8, swollen(shapes, PLUM, 10)), 2.5), .3)
                + at(0, 5, swollen(shapes, "#e9cfe3", 10)) + at(0, 2, swollen(shapes, WHITE, 10))
                + at(0, 3.4, swollen(shapes, shade(BACKING, .6), 5.6)) + at(0, .8, swollen(shapes, BACKING, 5.6)))
-    return at(-WIDTH / 2, 0, backing + paintings, WIDTH / pen)
+    return at(-WIDTH / 2, 0, squashed(backing + paintings, TALLNESS), WIDTH / pen)
 
 
 def title():
     """A short screen starts the cake at y = 143, and a phone may cut into the top."""
     stars = "".join(at(x, y, swollen(party.star(0, 0, r), WHITE, 1.8) + party.shiny_star(r, colour), turn=x % 40 - 20)
-                    for x, y, r, colour in ((128, 46, 8, SUN), (170, 35, 5.5, PINK), (318, 52, 6.5, SUN)))
+                    for x, y, r, colour in ((122, 46, 9, SUN), (166, 34, 6.5, PINK), (321, 54, 7, SUN)))
     glints = flat(sparkle(104, 30, 5) + sparkle(203, 28, 6) + sparkle(36, 38, 5) + sparkle(300, 28, 4), WHITE)
-    return stars + glints + at(180, 110, wordmark())
+    return stars + glints + at(180, 116, wordmark())
 
 
 def window_icon():
-    tile = box(6, 5, 116, 116, 27)
+    tile = box(6, 5, 116, 114.5, 27)
     scene = (filled(tile, radial(light(SUN, .8), light(SUN, .3), ORANGE, centre=(.5, .5)))
-             + flat(rays(64, 66, 100, 12), WHITE, .25) + contact_shadow(66, 114, 36) + at(64, 74, party.cupcake(), 1.2))
+             + flat(rays(64, 66, 100, 12), WHITE, .25) + contact_shadow(66, 114, 36) + at(64, 74, party.cupcake(), 1.15))
     return rimmed(tile, 3, 1.6) + clipped(scene, tile)
 
 
 def products():
     return [Picture("icon.png", 128, 128, window_icon),
             Picture("menu/logo.png", 360, 185, title),
-            Picture("logo_small.png", 196, 84, lambda: at(98, 61, wordmark(), .6))]
+            Picture("logo_small.png", 196, 84, lambda: at(98, 64, wordmark(), .58))]

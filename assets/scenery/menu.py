@@ -1,30 +1,32 @@
-"""The main menu: a land of sweets behind a party table. The table's top is in the cake's picture, its front the strip."""
+"""The main menu: a land of sweets behind a party table, whose front is the bottom strip."""
 import random
 
 from studio import buttons, party
 from studio.buttons import bearing, button
-from studio.motifs import (CHERRY, WHITE, box, disc, faded, filled, flat, frill, glow, heart, line, mirrored, oval,
-                           path, ramp, rays, sparkle, stroked)
-from studio.paint import GO_GREEN, LILAC, MINT, ORANGE, PINK, PLUM, SKY, SUN, at, clipped, light, linear, plump, shade
+from studio.motifs import (CHERRY, WHITE, box, disc, faded, filled, flat, glow, heart, line, mirrored, oval, path, ramp,
+                           rays, sparkle, stroked)
+from studio.paint import LILAC, MINT, ORANGE, PINK, PLUM, SKY, SUN, at, clipped, light, linear, shade
 from studio.products import Picture
 from studio.words import words
 
 from .room import gingham, lace, skirt
 
 CLOTH = "#f56f9f"
+# ridge, colour, trees as (x, y, scale, colour); the farthest first
+HILLS = (("M-5,416Q50,372 130,420T365,392", LILAC, ((32, 368, .8, PINK), (334, 366, .8, ORANGE))),
+         ("M-5,462Q70,432 170,472T365,450", PINK, ((66, 420, .7, SUN), (300, 436, .8, SKY))),
+         ("M-5,520Q90,492 190,522T365,504", SUN, ((36, 474, 1, MINT), (328, 472, .9, LILAC))))
 
 
 def hills():
     """Iced hills with lollipop trees. Only a tall screen sees the nearer ones."""
     body = ""
-    for ridge, colour, trees in (
-            ("M-5,452Q50,396 130,446T365,420", light(LILAC, .4), ((34, 392, .8, PINK), (330, 388, .85, ORANGE))),
-            ("M-5,478Q70,452 170,492T365,470", light(PINK, .45), ((66, 438, .7, SUN), (296, 452, .8, SKY))),
-            ("M-5,528Q90,500 190,530T365,512", light(SUN, .45), ((30, 480, 1, MINT), (338, 478, .9, LILAC)))):
+    for ridge, colour, trees in HILLS:
         hill = path(ridge + "V704H-5Z")
-        body += ("".join(at(x, y, party.lollipop(light(sweet, .15), 70), scale, x % 14 - 7) for x, y, scale, sweet in trees)
-                 + flat(hill, colour) + clipped(stroked(path(ridge), WHITE, 17, .9, dashes="0 13"), hill)
-                 + line(ridge, "#fffafc", 6))
+        for x, y, scale, sweet in trees:
+            body += at(x, y, party.lollipop(light(sweet, .15), 70), scale, x % 14 - 7)
+        body += (flat(hill, light(colour, .4)) + clipped(stroked(path(ridge), "#fffafc", 15, dashes="0 12"), hill)
+                 + line(ridge, "#fffafc", 5))
     return body
 
 
@@ -33,13 +35,14 @@ def sky():
     glints = "".join(flat(sparkle(chance.uniform(5, 355), 6 + 9 * n, chance.uniform(1.5, 4.5)), WHITE,
                           chance.uniform(.4, .9)) for n in range(44))
     clouds = "".join(faded(at(x, y, party.cloud(), scale), opacity) for x, y, scale, opacity in (
-        (40, 22, 1.1, .55), (318, 150, 1.1, .6), (30, 168, .9, .6), (186, 208, .8, .7), (8, 424, 1.7, 1),
-        (352, 420, 1.7, 1)))
+        (40, 22, 1.1, .55), (318, 150, 1.1, .6), (30, 168, .9, .6), (8, 396, 1.7, 1), (352, 392, 1.7, 1)))
     left = ((30, 276, .85, -12, LILAC, ""), (66, 262, .9, 5, SUN, party.STARS), (48, 308, .95, -4, PINK, party.DOTS))
-    right = ((334, 272, .85, 12, ORANGE, ""), (297, 258, .9, -6, PINK, party.STARS), (316, 304, .95, 4, MINT, party.DOTS))
+    right = ((334, 272, .85, 12, ORANGE, ""), (297, 258, .9, -6, PINK, party.STARS),
+             (316, 304, .95, 4, MINT, party.DOTS))
     return (filled(box(0, 0, 360, 704), ramp((0, "#4fb4f0"), (250, "#86d5f7"), (450, "#e2f8f8")))
             + filled(rays(180, 440, 520, 18), ramp((0, WHITE, .06), (440, WHITE, .3))) + glints
             + at(180, 440, party.rainbow(166, 10.5)) + glow(180, 430, 130, "#fffbe0", .9) + clouds
+            + at(186, 208, party.cloud() + at(0, -4, party.happy_face(), .9), 1.15)
             + party.balloon_bunch((50, 440), left) + party.balloon_bunch((312, 440), right) + hills())
 
 
@@ -54,7 +57,8 @@ def strip():
         swag = path(f"M{x - 30},16Q{x + 30},74 {x + 90},16Z")
         swags += at(0, 3, flat(swag, PLUM, .14)) + filled(swag, linear(CLOTH, light(CLOTH, .5)))
         swags += stroked(path(f"M{x - 30},16Q{x + 30},74 {x + 90},16"), WHITE, 3.4, dashes="0 5")
-    dots = "".join(disc(10 + 20 * column + row % 2 * 10, 44 + 15 * row, 1.7) for row in range(5) for column in range(-1, 18))
+    dots = "".join(disc(10 + 20 * column + row % 2 * 10, 44 + 15 * row, 1.7)
+                   for row in range(5) for column in range(-1, 18))
     return (skirt(14, 118, CLOTH) + flat(dots, WHITE, .3)
             + filled(box(0, 60, 360, 58), ramp((60, PLUM, 0), (118, PLUM, .3))) + swags + lace(14, 18)
             + "".join(at(x, 26, party.bow(SUN), 1.1) for x in (120, 240)))

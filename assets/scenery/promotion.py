@@ -4,10 +4,10 @@ from functools import partial
 
 from studio import buttons, party
 from studio.buttons import bearing, button, embossed
-from studio.motifs import (CHERRY, PARTY_COLOURS, WHITE, box, disc, filled, flat, heart, path, polar, ramp, rays,
-                           scalloped, sparkle, star, swollen)
-from studio.paint import (GO_GREEN, LILAC, MINT, ORANGE, PINK, PLUM, SKY, SUN, at, clipped, light, plump, radial,
-                          shade)
+from studio.motifs import (CHERRY, PARTY_COLOURS, WHITE, box, disc, filled, flat, heart, path, ramp, rays, scalloped,
+                           sparkle, star, swollen)
+from studio.outlines import polar
+from studio.paint import GO_GREEN, LILAC, MINT, ORANGE, PINK, PLUM, SKY, SUN, at, clipped, light, plump, radial, shade
 from studio.products import Data, Picture
 from studio.words import spell, words
 
@@ -25,12 +25,14 @@ def pattern():
 
 
 def header():
-    return filled(box(0, 0, 64, 53), ramp((44, WHITE), (45, "#e9f1fb"), (48, "#e9f1fb"), (48.2, PLUM, .3), (53, PLUM, 0)))
+    lip = "#e9f1fb"
+    return filled(box(0, 0, 64, 53), ramp((44, WHITE), (45, lip), (48, lip), (48.2, PLUM, .3), (53, PLUM, 0)))
 
 
 def maker():
     letters = zip(spell("Zenori", 35, 30, 22, 64), PARTY_COLOURS)
-    return "".join(at(0, -(n % 2) * 1.5, at(0, .8, swollen(each.outline, shade(colour, .4), .7)) + plump(each.outline, colour, .5))
+    return "".join(at(0, -(n % 2) * 1.5, at(0, .8, swollen(each.outline, shade(colour, .4), .7))
+                      + plump(each.outline, colour, .5))
                    for n, (each, colour) in enumerate(letters))
 
 
@@ -50,18 +52,19 @@ def more_games_face(colour):
 
 def rosette(side, sign):
     scale = side / 36
-    seal = scalloped(0, 0, 13.4, 13.4, 12)
-    return at(side / 2, side / 2 - .5 * scale, at(0, 1.2, swollen(seal, shade(PINK, .5), 1.5)) + swollen(seal, WHITE, 1.5)
-              + plump(seal, CHERRY, .5) + at(0, 0, embossed(sign(), CHERRY), turn=-12), scale)
+    seal = scalloped(0, 0, 13, 13, 12)
+    badge = (at(0, 1.2, swollen(seal, shade(PINK, .5), 1.5)) + swollen(seal, WHITE, 1.5) + plump(seal, CHERRY, .5)
+             + at(0, 0, embossed(sign(), CHERRY), turn=-12))
+    return at(side / 2, side / 2 - .5 * scale, badge, scale)
 
 
 def loading_frame(index):
     """A ring of sweets with a swelling that runs round it."""
-    ring = ""
+    ring, ball = "", disc(0, 0, 10)
     for n in range(9):
         behind = (index / LOADING_FRAMES - n / 9) % 1
         size = 4 + 6 * max(1 - behind * 1.4, (behind - .89) / .11, 0)
-        ring += at(*polar(33, 40 * n), swollen(disc(0, 0, 10), WHITE, 1.8) + plump(disc(0, 0, 10), (PINK, SUN, MINT)[n % 3], .6)
+        ring += at(*polar(33, 40 * n), swollen(ball, WHITE, 1.8) + plump(ball, (PINK, SUN, MINT)[n % 3], .6)
                    + flat(disc(-3.5, -4, 2.4), WHITE, .75), size / 10)
     return at(50, 50, ring + at(0, 0, party.shiny_star(13), turn=72 * index / LOADING_FRAMES))
 
@@ -116,7 +119,8 @@ def products():
                 *((f"sample_{name}", 96, 130, partial(sample_icon, name)) for name in SAMPLE_GAMES))
     return [*(Picture(f"{FOLDER}{name}.png", width, height, draw) for name, width, height, draw in pictures),
             button(FOLDER + "close_button.png", 38, 38, CHERRY, bearing(buttons.CROSS, .78)),
-            button(FOLDER + "download_button.png", 30, 30, GO_GREEN, bearing(at(0, 0, buttons.ARROW_RIGHT, turn=90), .58)),
+            button(FOLDER + "download_button.png", 30, 30, GO_GREEN,
+                   bearing(at(0, 0, buttons.ARROW_RIGHT, turn=90), .58)),
             button(FOLDER + "more_zenori_games.png", 88, 83, BLUE, more_games_face, corner=20),
             button(FOLDER + "more_zenori_mini.png", 55, 33, BLUE, lambda _: at(0, -.5, gamepad(), .92), corner=10),
             *(Data(f"{FOLDER}crosspromo_v3_{store}.json", partial(fallback_list, store)) for store in STORES)]

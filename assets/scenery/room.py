@@ -7,10 +7,11 @@ whatever stands on the ledge may also peep from behind the table.
 import random
 
 from studio import party
-from studio.motifs import (PARTY_COLOURS, WHITE, box, disc, faded, filled, flat, frill, glow, halo, heart, line,
-                           mirrored, oval, path, ramp, sparkle, star, stroked)
+from studio.modelling import squashed
+from studio.motifs import (WHITE, box, disc, faded, filled, flat, frill, glow, halo, heart, line, mirrored, path,
+                           polygon, ramp, sparkle, star, stroked)
 from studio.paint import (LILAC, MINT, ORANGE, PINK, PLUM, SKY, SUN, WARM_WHITE, at, blurred, clipped, light, linear,
-                          mix, plump, points, shade)
+                          plump, shade)
 from studio.products import Picture
 
 WIDTH, HEIGHT, TABLE_HEIGHT = 360, 704, 186
@@ -30,8 +31,11 @@ def wallpaper():
 
 def panelling():
     panels = "".join(box(x + 6, LEDGE + 22, 48, 110, 5) for x in range(0, WIDTH, 60))
+    carvings = "".join(heart(x, LEDGE + 43, 7.5) + disc(x, LEDGE + 57, 2) + disc(x, LEDGE + 64, 1.4)
+                       for x in range(30, WIDTH, 60))
     return (filled(box(0, LEDGE, WIDTH, HEIGHT - LEDGE), ramp((LEDGE, "#fff0e6"), (540, "#f8dcdc")))
             + at(.8, 1, stroked(panels, WHITE, 1.6)) + flat(panels, "#f3cfd3", .4) + stroked(panels, "#e6bcc6", 1)
+            + at(.6, .9, flat(carvings, "#e6bcc6")) + flat(carvings, "#fffaf6")
             + filled(box(0, LEDGE + 8, WIDTH, 9), ramp((LEDGE + 8, PLUM, .2), (LEDGE + 17, PLUM, 0)))
             + filled(box(0, LEDGE - 3, WIDTH, 12), ramp((LEDGE - 3, "#f6dfe0"), (LEDGE + 2, WHITE),
                                                         (LEDGE + 9, "#f0d2d4"))))
@@ -43,7 +47,7 @@ def garden():
                                                                  + disc(x + 5, y + 2, r * .7), "#8fd6ae")
                     for x, y, r in ((146, 346, 7), (217, 349, 6)))
     return (filled(box(100, 190, 160, 210), ramp((200, "#78c0f0"), (290, "#a8dcf7"), (360, "#e6f6f6")))
-            + faded(at(186, 352, party.rainbow(72, 5, .3)), .8)
+            + faded(at(186, 352, party.rainbow(72, 5, .3)), .6)
             + glow(158, 256, 34, "#fff6c8", .9) + filled(disc(158, 256, 11), linear("#fff3b0", "#ffdc78"))
             + at(207, 262, party.cloud(), .55) + at(143, 304, party.cloud(), .45)
             + flat(path("M100,366Q140,342 186,364T260,352V400H100Z"), "#c2ebc4") + trees
@@ -54,9 +58,10 @@ def curtain():
     """The left one, gathered by a bow."""
     cloth = path("M92,203H152C150,262 132,312 110,334C118,356 121,382 120,404Q113,409 107,404Q100,409 95,404"
                  "Q90,407 86,403C87,378 92,354 96,334C90,290 90,246 92,203Z")
-    folds = "M104,203C103,260 100,300 100,334L96,404M121,203C119,262 110,306 103,334L107,404M138,203C134,262 120,310 106,334"
-    lace = "M152,203C150,262 132,312 110,334C118,356 121,382 120,402"
-    return (stroked(path(lace), WHITE, 6, dashes="0 5.5")
+    folds = ("M104,203C103,260 100,300 100,334L96,404M121,203C119,262 110,306 103,334L107,404"
+             "M138,203C134,262 120,310 106,334")
+    hem = "M152,203C150,262 132,312 110,334C118,356 121,382 120,402"
+    return (stroked(path(hem), WHITE, 6, dashes="0 5.5")
             + filled(cloth, linear(shade(CURTAIN, .06), light(CURTAIN, .3), to=(1, 0)))
             + clipped(blurred(line(folds, shade(CURTAIN, .3), 3.5, .55) + at(6, 0, line(folds, WHITE, 3, .55)), 1.5),
                       cloth)
@@ -82,7 +87,8 @@ def ceiling():
     """An awning, paper fans, hanging stars and strings of lights."""
     awning = "".join(filled(frill(30 * n, -2, 30, 16, 1), linear(shade(colour, .08), colour))
                      for n, colour in enumerate((CURTAIN, WARM_WHITE) * 6))
-    danglers = "".join(line(f"M{x},20V{y}", WHITE, .6, .7) + at(x, y, party.shiny_star(r, light(colour, .25)), turn=x % 24 - 12)
+    danglers = "".join(line(f"M{x},20V{y}", WHITE, .6, .7)
+                       + at(x, y, party.shiny_star(r, light(colour, .25)), turn=x % 24 - 12)
                        for x, y, r, colour in ((118, 92, 8, SUN), (150, 106, 6, PINK), (180, 90, 9.5, SUN),
                                                (210, 106, 6, MINT), (242, 92, 8, SUN)))
     fans = "".join(at(x, y, party.paper_fan(r, light(colour, .25)))
@@ -118,8 +124,8 @@ def wall():
 def gingham(depth, colour):
     """A checked cloth from y = 0 to `depth`, seen from above and in front."""
     spread = 1.55
-    lengthwise = "".join(f'<polygon points="{points([(180 + x, 0), (194 + x, 0), (180 + (x + 14) * spread, depth), (180 + x * spread, depth)])}"/>'
-                         for x in range(-203, 190, 28))
+    lengthwise = at(180, 0, "".join(polygon([(x, 0), (x + 14, 0), ((x + 14) * spread, depth), (x * spread, depth)])
+                                    for x in range(-203, 190, 28)))
     rows = round(depth / 19)
     edges = [depth * t / (spread - (spread - 1) * t) for t in (n / (2 * rows) for n in range(2 * rows + 1))]
     across = "".join(box(0, top, WIDTH, bottom - top) for top, bottom in zip(edges[::2], edges[1::2]))
@@ -149,21 +155,20 @@ def table():
     front = 158
     strewn = ((12, 14), (33, 24), (9, 42), (52, 9), (348, 16), (327, 27), (351, 46), (306, 10), (10, 108), (27, 124),
               (350, 110), (334, 122), (96, 146), (122, 151), (240, 150), (266, 145), (12, 142), (347, 144))
-    confetti = "".join(f'<g transform="translate({x} {y}) scale(1 .6)">'
-                       + plump(star(0, 0, 5.5, 17 * n) if n % 3 == 0 else disc(0, 0, 3.2),
-                               light((PINK, SUN, LILAC, ORANGE)[n % 4], .15), .3) + "</g>"
+    confetti = "".join(at(x, y, squashed(plump(star(0, 0, 6, 17 * n) if n % 3 == 0 else disc(0, 0, 3.4),
+                                               light((PINK, SUN, LILAC, ORANGE)[n % 4], .15), .3), .6))
                        for n, (x, y) in enumerate(strewn))
     return gingham(front, MINT) + confetti + skirt(front, TABLE_HEIGHT, light(PINK, .25)) + lace(front, 18)
 
 
 def candle_light():
     """Stretched to each screen's shape, so it holds nothing that must stay round."""
-    dusk = halo(0, 0, (0, "#ffd27a", .62), (70, "#ffb066", .55), (130, "#b85a72", .55), (200, "#4a2468", .72),
-                (340, "#1f1650", .84))
+    dusk = halo(0, 0, (0, "#ffc46a", .66), (75, "#ff9d58", .62), (135, "#c4546a", .62), (205, "#54246a", .74),
+                (350, "#1f1650", .84))
     chance = random.Random(8)
     glints = "".join(flat(sparkle(chance.uniform(8, 352), chance.uniform(10, 330), chance.uniform(1.5, 4)), "#ffe9b0",
                           chance.uniform(.25, .7)) for _ in range(36))
-    return f'<g transform="translate(180 440) scale(1 1.35)">{filled(box(-180, -330, 360, 530), dusk)}</g>{glints}'
+    return at(180, 470, squashed(filled(box(-180, -350, 360, 530), dusk), 1.35)) + glints
 
 
 def products():

@@ -1,6 +1,8 @@
-"""Unpainted shapes that recur all over the scenery, and the plain ways of painting them."""
+"""The scenery's shapes, as unpainted elements that join by `+`, and the plain ways of painting a run of them."""
 import math
 
+from . import outlines
+from .outlines import polar
 from .paint import LILAC, MINT, ORANGE, PINK, SKY, SUN, at, define, points
 
 WHITE, CHERRY = "#ffffff", "#f0476b"
@@ -24,24 +26,12 @@ def box(x, y, width, height, corner=0):
     return f'<rect x="{x:.2f}" y="{y:.2f}" width="{width:.2f}" height="{height:.2f}" rx="{corner:.2f}"/>'
 
 
-def polar(radius, degrees):
-    """The point at `radius` from the origin, `degrees` clockwise from straight up."""
-    return radius * math.sin(math.radians(degrees)), -radius * math.cos(math.radians(degrees))
-
-
-def rounded_polygon(corners, softness):
-    """Each corner is cut `softness` of the way along its two sides and bent."""
-    def towards(a, b):
-        return a[0] + (b[0] - a[0]) * softness, a[1] + (b[1] - a[1]) * softness
-
-    triples = zip(corners[-1:] + corners, corners, corners[1:] + corners[:1])
-    return path("M" + "L".join(f"{points([towards(here, before)])}Q{points([here, towards(here, after)])}"
-                               for before, here, after in triples) + "Z")
+def polygon(corners, rounding=0):
+    return path(outlines.rounded(corners, rounding) if rounding else f"M{points(corners)}Z")
 
 
 def star(x, y, radius, turn=0):
-    tips = [polar(radius * (.54 if n % 2 else 1.1), turn + 36 * n) for n in range(10)]
-    return rounded_polygon([(x + dx, y + dy) for dx, dy in tips], .24)
+    return path(outlines.star(x, y, radius, turn))
 
 
 def sparkle(x, y, radius):
@@ -51,11 +41,8 @@ def sparkle(x, y, radius):
     return path(f"M{points(steps[:1])}Q{points(steps[1:])}Z")
 
 
-def heart(x, y, radius):
-    curve = [(0, .95), (-.45, .6), (-1.05, .2), (-1.05, -.35), (-1.05, -.98), (-.2, -1.1), (0, -.48),
-             (.2, -1.1), (1.05, -.98), (1.05, -.35), (1.05, .2), (.45, .6), (0, .95)]
-    curve = [(x + dx * radius, y + dy * radius) for dx, dy in curve]
-    return path(f"M{points(curve[:1])}C{points(curve[1:])}Z")
+def heart(x, y, half_width):
+    return path(outlines.heart(x, y, half_width))
 
 
 def scalloped(x, y, rx, ry, lobes, bulge=.6):
@@ -74,10 +61,14 @@ def frill(left, top, width, height, lobes):
 
 
 def drips(left, top, level, step, lengths):
-    """Icing poured from `top` down to `level`, with one round, heavy drip every `step`."""
-    r = step / 4
-    runs = "".join(f"a{r},{r} 0 0 1 {r},{r}v{length}a{r},{r} 0 0 0 {2 * r},0v{-length}a{r},{r} 0 0 1 {r},{-r}"
-                   for length in lengths)
+    """Icing poured from `top` down to `level`, with a drip every `step` that swells to a round, heavy end."""
+    runs = ""
+    for length in lengths:
+        bulb, drop = step * (.2 + min(.07, .1 * length / step)), length + step * .2
+        side = step / 2 - bulb
+        runs += ("c" + points([(step * .5, 0), (side, drop - bulb * .7), (side, drop)])
+                 + f"a{bulb:.2f},{bulb:.2f} 0 0 0 {2 * bulb:.2f},0"
+                 + "c" + points([(0, -bulb * .7), (side - step * .5, -drop), (side, -drop)]))
     return path(f"M{left},{top}V{level}{runs}V{top}Z")
 
 
@@ -85,7 +76,7 @@ def rays(x, y, reach, count):
     """Every other wedge of a sunburst."""
     wedges = ([(0, 0), polar(reach, 360 * (n - .25) / count), polar(reach, 360 * (n + .25) / count)]
               for n in range(count))
-    return at(x, y, "".join(f'<polygon points="{points(wedge)}"/>' for wedge in wedges))
+    return at(x, y, "".join(map(polygon, wedges)))
 
 
 def flat(shapes, colour, opacity=1):

@@ -1,8 +1,10 @@
 """Party things for the room, the menu and the small pictures. Each is drawn about the origin unless it says so."""
 import random
 
-from .motifs import (CHERRY, PARTY_COLOURS, WHITE, box, disc, faded, filled, flat, glow, halo, line, mirrored, oval,
-                     path, polar, ramp, rounded_polygon, scalloped, star, stroked, swollen)
+from .modelling import deep
+from .motifs import (CHERRY, PARTY_COLOURS, WHITE, box, disc, filled, flat, glow, line, mirrored, oval, path, polygon,
+                     ramp, rays, scalloped, star, stroked)
+from .outlines import polar
 from .paint import (INK, LILAC, MINT, ORANGE, PINK, PLUM, SKY, SUN, WARM_WHITE, at, clipped, contact_shadow, light,
                     linear, mix, plump, points, radial, shade)
 
@@ -13,8 +15,8 @@ def balloon(colour, pattern=""):
     """40 wide; its knot ends at (0, 29). `pattern` is printed on it in white."""
     skin = path("M0,-24C12,-24 20,-15 20,-3C20,11 9,23 0,25C-9,23 -20,11 -20,-3C-20,-15 -12,-24 0,-24Z")
     return (plump(path("M0,23L3.6,29Q0,30.5 -3.6,29Z"), shade(colour, .08), .5)
-            + filled(skin, radial(light(colour, .55), colour, shade(colour, .2)))
-            + clipped(flat(pattern, WHITE, .55), skin) + stroked(skin, shade(colour, .25), .6)
+            + filled(skin, radial(light(colour, .55), colour, deep(colour, .4)))
+            + clipped(flat(pattern, WHITE, .55), skin) + stroked(skin, deep(colour, .5), .6)
             + line("M15.5,3Q13,14 5,20", light(colour, .6), 1.6, .6)
             + flat(oval(-9.5, -12.5, 3.4, 6.4, 35) + disc(-14, -3, 1.4), WHITE, .8))
 
@@ -44,7 +46,7 @@ def _along_swag(start, end, sag, count):
 
 
 def bunting(start, end, sag, count, first=0):
-    flag = rounded_polygon([(-11, 0), (11, 0), (0, 28)], .08)
+    flag = polygon([(-11, 0), (11, 0), (0, 28)], 2)
     prints = ("".join(disc(x, y, 1.6) for x, y in ((-6, 5), (0, 5), (6, 5), (-3, 11), (3, 11), (0, 17))),
               box(-12, 5, 24, 2.6) + box(-12, 11, 24, 2.6) + box(-12, 17, 24, 2.6), star(0, 9.5, 4.8))
     cord, places = _along_swag(start, end, sag, count)
@@ -67,8 +69,7 @@ def fairy_lights(start, end, sag, count):
 
 
 def paper_fan(radius, colour):
-    pleats = "".join(f'<polygon points="{points([(0, 0), polar(radius * 1.2, a), polar(radius * 1.2, a + 10)])}"/>'
-                     for a in range(0, 360, 20))
+    pleats = rays(0, 0, radius * 1.2, 18)
     rim = scalloped(0, 0, radius, radius, 18)
     return (at(1.5, 3, flat(rim, PLUM, .11)) + plump(rim, colour, .4)
             + stroked(disc(0, 0, radius * .74), WHITE, radius * .13, .75) + clipped(flat(pleats, PLUM, .1), rim)
@@ -98,10 +99,10 @@ def gift(width, height, paper, ribbon, pattern=DOTS):
             + plump(band, ribbon, .4) + at(0, -height - 3, bow(ribbon), min(1, width / 32)))
 
 
-def cloud(tint="#d9dcfa"):
+def cloud():
     """About 70 x 32, resting on y = 10."""
     puffs = box(-35, -7, 70, 17, 8.5) + disc(-16, -7, 11) + disc(2, -10, 14) + disc(19, -4, 10)
-    return filled(puffs, ramp((-14, WHITE), (0, WHITE), (11, tint)))
+    return filled(puffs, ramp((-14, WHITE), (0, WHITE), (11, "#d9dcfa")))
 
 
 def rainbow(radius, band, paleness=.2):
@@ -134,17 +135,15 @@ def flame():
             + at(0, 2.8, filled(FLAME, linear("#ffe45c", "#fffbe0", WHITE)), .6))
 
 
-def happy_face(blink=False):
+def happy_face():
     """Eyes 16 apart, cheeks and a smile."""
-    eye = (line("M-10.4,.6Q-8,-2.6 -5.6,.6", INK, 1.3) if blink
-           else flat(oval(-8, 0, 2.2, 2.7), INK))
-    glints = "" if blink else flat(disc(-8.7, -1, .9) + disc(7.3, -1, .9), WHITE)
-    return (flat(oval(-13, 4.8, 3.3, 2.2) + oval(13, 4.8, 3.3, 2.2), "#ff6f96", .55) + eye + mirrored(eye, 0) + glints
-            + flat(path("M-3.6,3Q0,4 3.6,3C3.6,9 -3.6,9 -3.6,3Z"), "#8c2b4a")
-            + flat(oval(0, 6.3, 1.9, 1.1), PINK))
+    return (flat(oval(-13, 4.8, 3.3, 2.2) + oval(13, 4.8, 3.3, 2.2), "#ff8fb0", .85)
+            + flat(oval(-8, 0, 2.2, 2.7) + oval(8, 0, 2.2, 2.7), INK)
+            + flat(disc(-8.7, -1, .9) + disc(7.3, -1, .9), WHITE)
+            + flat(path("M-3.6,3Q0,4 3.6,3C3.6,9 -3.6,9 -3.6,3Z"), "#8c2b4a") + flat(oval(0, 6.3, 1.9, 1.1), PINK))
 
 
-def cupcake(icing=PINK, case=SKY, face=True):
+def cupcake():
     """60 wide, from the cherry's stalk at y = -52 to its foot at y = 34."""
     cup = path("M-26,2H26L20,30Q19,34 14,34H-14Q-19,34 -20,30Z")
     pleats = "".join(f"M{x * 1.3},2L{x},34" for x in range(-15, 16, 6))
@@ -152,10 +151,10 @@ def cupcake(icing=PINK, case=SKY, face=True):
               path("M-17,-25C-28,-22 -28,-8 -16,-7Q4,-4 19,-10C27,-14 25,-24 16,-26Z"),
               path("M-3,-37C-8,-32 -19,-32 -18,-23C-16,-16 8,-18 15,-23C20,-29 10,-38 -3,-37Z"))
     toppings = ((-21, -1), (-9, 1), (4, 3), (17, 0), (-16, -14), (-2, -12), (13, -15), (-8, -25), (6, -26), (26, -5))
-    return (plump(cup, case) + line(pleats, WHITE, 1.6, .3) + clipped(flat(oval(0, 6, 30, 8), PLUM, .16), cup)
-            + "".join(plump(swirl, light(icing, .12 * n)) for n, swirl in enumerate(swirls))
+    return (plump(cup, SKY) + line(pleats, WHITE, 1.6, .3) + clipped(flat(oval(0, 6, 30, 8), PLUM, .16), cup)
+            + "".join(plump(swirl, light(PINK, .12 * n)) for n, swirl in enumerate(swirls))
             + sprinkles(toppings, 4, .85, (WHITE, SUN, MINT, SKY)) + at(0, -38, cherry(), .9)
-            + (at(0, 20, happy_face(), 1.05) if face else ""))
+            + at(0, 20, happy_face(), 1.05))
 
 
 def lollipop(colour, stick):
@@ -172,5 +171,6 @@ def bear_head(fur, content=False):
     glints = "" if content else flat(disc(-10.3, -3.6, 1) + disc(8.7, -3.6, 1), WHITE)
     return (ear + mirrored(ear, 0) + plump(oval(0, 0, 24, 20.5), fur, 1) + flat(oval(0, 7.5, 11, 9), light(fur, .78))
             + flat(oval(-16, 6, 4.4, 3) + oval(16, 6, 4.4, 3), "#ff6f86", .55) + eye + mirrored(eye, 0) + glints
-            + flat(path("M-4,1.5Q0,-.2 4,1.5Q3.5,5.5 0,6Q-3.5,5.5 -4,1.5Z"), INK) + flat(oval(-1, 2, 1.4, .7), WHITE, .7)
+            + flat(path("M-4,1.5Q0,-.2 4,1.5Q3.5,5.5 0,6Q-3.5,5.5 -4,1.5Z"), INK)
+            + flat(oval(-1, 2, 1.4, .7), WHITE, .7)
             + line("M0,5.5V8M-6.5,8.5Q-3,12.5 0,8Q3,12.5 6.5,8.5", INK, 1.4))
