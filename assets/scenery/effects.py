@@ -53,11 +53,11 @@ def mmm():
     word = "".join(at(0, lift, at(0, 1.8, swollen(each.outline, deep(CHERRY, .6), 1.1))
                       + swollen(each.outline, deep(CHERRY, .6), 1)
                       + filled(each.outline, linear(light(PINK, .35), CHERRY)))
-                   for each, lift in zip(spell("Mmm!", 86, 112, 38, 98), (-2, 1, 1, -2)))
+                   for each, lift in zip(spell("Mmm!", 86, 106, 38, 90), (-2, 1, 1, -2)))
     hearts = "".join(at(x, y, plump(heart(0, 0, r), PINK, .6), turn=turn)
                      for x, y, r, turn in ((40, 52, 10, -18), (132, 50, 10, 18), (27, 72, 5, -25), (145, 70, 5, 25)))
     ground = radial("#fffdf4", "#fff4dc", "#ffdfe6", centre=(.5, .45), radius=.6)
-    return rimmed(bubble, 3, 2.4) + filled(bubble, ground) + hearts + at(87, 61, chef(), 1.12, -7) + word
+    return rimmed(bubble, 3, 2.4) + filled(bubble, ground) + hearts + at(87, 58, chef(), 1.05, -7) + word
 
 
 def rocket():
@@ -107,7 +107,7 @@ def confetti(number):
 
 
 def products():
-    return [Picture("candle-fire_1.png", 7, 18, lambda: at(3.5, 9.2, party.flame(), .96)),
+    return [Picture("candle-fire_1.png", 7, 18, lambda: at(3.5, 9.2, party.flame(), .91)),
             Picture("candle-glow_1.png", 49, 49, candle_glow),
             Picture("smoke_11.png", 37, 39, smoke_puff),
             Picture("smoke_12.png", 37, 39, smoke_wisp),

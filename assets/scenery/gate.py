@@ -20,7 +20,7 @@ def dialog():
     header = frill(2.5, 0, 178, 58, 16)
     inside = (flat(card, light(LILAC, .72)) + at(0, 1.2, flat(header, PLUM, .15))
               + filled(header, linear(light(HEADER, .2), HEADER)))
-    return (at(0, .6, swollen(card, buttons.RIM_EDGE, 2.2)) + swollen(card, WHITE, 1.9) + clipped(inside, card)
+    return (at(0, .6, swollen(card, buttons.RIM_EDGE, 2)) + swollen(card, WHITE, 1.6) + clipped(inside, card)
             + flat(field, WHITE) + stroked(field, light(LILAC, .2), 1))
 
 
@@ -45,7 +45,7 @@ def caption(text, colour):
 
 
 def frame_origin(index):
-    """Five to a row, except at the sheet's end, where the last but one to three run down the first column."""
+    """Five to a row, except at the sheet's end, where the three before the last run down the first column."""
     row, column = {81: (17, 0), 82: (18, 0), 83: (19, 0), 84: (16, 1)}.get(index, divmod(index, 5))
     return 2 + 49 * column, 2 + 49 * row
 

@@ -1,13 +1,11 @@
-"""The window's icon and the lettered name, with a cherry on its Q, a candle for its l and a doughnut for its o."""
+"""The lettered name, with a cherry on its Q, a candle for its l and a doughnut for its o."""
 import random
 
 from studio import party
-from studio.buttons import rimmed
 from studio.modelling import deep, squashed
-from studio.motifs import (WHITE, box, disc, drips, faded, filled, flat, line, path, ramp, rays, scalloped, sparkle,
-                           stroked, swollen)
-from studio.paint import (MINT, ORANGE, PINK, PLUM, SKY, SUN, at, blurred, clipped, contact_shadow, light, plump,
-                          radial, shade)
+from studio.motifs import (WHITE, box, disc, drips, faded, filled, flat, line, path, ramp, scalloped, sparkle, stroked,
+                           swollen)
+from studio.paint import MINT, ORANGE, PINK, PLUM, SKY, SUN, at, blurred, clipped, light, plump, shade
 from studio.products import Picture
 from studio.words import letter
 
@@ -76,7 +74,7 @@ def wordmark():
         shapes += at(pen + advance / 2, -lift, at(-advance / 2, 0, shape), turn=turn)
         paintings += at(pen + advance / 2, -lift, at(-advance / 2, 0, painting), turn=turn)
         pen += advance
-    shapes += box(25, -36, pen - 50, 24)  # closes the gaps between the letters
+    shapes += box(14, -38, pen - 36, 26)  # closes the gaps between the letters
     backing = (faded(blurred(at(0, 8, swollen(shapes, PLUM, 10)), 2.5), .3)
                + at(0, 5, swollen(shapes, "#e9cfe3", 10)) + at(0, 2, swollen(shapes, WHITE, 10))
                + at(0, 3.4, swollen(shapes, shade(BACKING, .6), 5.6)) + at(0, .8, swollen(shapes, BACKING, 5.6)))
@@ -91,14 +89,6 @@ def title():
     return stars + glints + at(180, 116, wordmark())
 
 
-def window_icon():
-    tile = box(6, 5, 116, 114.5, 27)
-    scene = (filled(tile, radial(light(SUN, .8), light(SUN, .3), ORANGE, centre=(.5, .5)))
-             + flat(rays(64, 66, 100, 12), WHITE, .25) + contact_shadow(66, 114, 36) + at(64, 74, party.cupcake(), 1.15))
-    return rimmed(tile, 3, 1.6) + clipped(scene, tile)
-
-
 def products():
-    return [Picture("icon.png", 128, 128, window_icon),
-            Picture("menu/logo.png", 360, 185, title),
+    return [Picture("menu/logo.png", 360, 185, title),
             Picture("logo_small.png", 196, 84, lambda: at(98, 64, wordmark(), .58))]

@@ -9,7 +9,7 @@ from studio.paint import LILAC, MINT, ORANGE, PINK, PLUM, SKY, SUN, at, clipped,
 from studio.products import Picture
 from studio.words import words
 
-from .room import gingham, lace, skirt
+from .room import lace, skirt
 
 CLOTH = "#f56f9f"
 # ridge, colour, trees as (x, y, scale, colour); the farthest first
@@ -41,13 +41,9 @@ def sky():
              (316, 304, .95, 4, MINT, party.DOTS))
     return (filled(box(0, 0, 360, 704), ramp((0, "#4fb4f0"), (250, "#86d5f7"), (450, "#e2f8f8")))
             + filled(rays(180, 440, 520, 18), ramp((0, WHITE, .06), (440, WHITE, .3))) + glints
-            + at(180, 440, party.rainbow(166, 10.5)) + glow(180, 430, 130, "#fffbe0", .9) + clouds
-            + at(186, 208, party.cloud() + at(0, -4, party.happy_face(), .9), 1.15)
-            + party.balloon_bunch((50, 440), left) + party.balloon_bunch((312, 440), right) + hills())
-
-
-def showpiece():
-    return at(0, 170, gingham(84, MINT)) + at(165, 135, party.cupcake(), 2)
+            + at(180, 430, party.rainbow(170, 10, .26)) + glow(180, 430, 130, "#fffbe0", .9) + clouds
+            + at(180, 219, party.cloud() + at(0, -4, party.happy_face(), .9), 1.15)
+            + at(0, 16, party.balloon_bunch((50, 424), left) + party.balloon_bunch((312, 424), right)) + hills())
 
 
 def strip():
@@ -88,7 +84,6 @@ def muted_face(colour):
 
 def products():
     return [Picture("menu/bg.png", 360, 704, sky),
-            Picture("menu/cake.png", 360, 254, showpiece),
             Picture("menu/crosspromotion_bg.png", 360, 118, strip),
             Picture("menu/crosspromotion_bg_2.png", 107, 37, embroidery),
             Picture("menu/privacy.png", 93, 27, privacy),

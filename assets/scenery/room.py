@@ -116,8 +116,8 @@ def presents():
 
 
 def wall():
-    flags = party.bunting((-8, 126), (180, 130), 22, 7) + party.bunting((180, 130), (368, 126), 22, 7, first=7)
-    return (wallpaper() + panelling() + window() + ceiling() + flags + at(180, 130, party.bow(light(PINK, .15)))
+    flags = party.bunting((-8, 130), (180, 138), 22, 7) + party.bunting((180, 138), (368, 130), 22, 7, first=7)
+    return (wallpaper() + panelling() + window() + ceiling() + flags + at(180, 138, party.bow(light(PINK, .15)))
             + balloons() + presents())
 
 
@@ -168,7 +168,7 @@ def candle_light():
     chance = random.Random(8)
     glints = "".join(flat(sparkle(chance.uniform(8, 352), chance.uniform(10, 330), chance.uniform(1.5, 4)), "#ffe9b0",
                           chance.uniform(.25, .7)) for _ in range(36))
-    return at(180, 470, squashed(filled(box(-180, -350, 360, 530), dusk), 1.35)) + glints
+    return at(180, 440, squashed(filled(box(-180, -330, 360, 530), dusk), 1.35)) + glints
 
 
 def products():
