@@ -27,7 +27,7 @@ public:
         Duration delay{};
         Duration time{};
         Callback on_start;
-        std::function<void(double)> on_progress;  ///< from 0 to 1; must not arm or cancel anything
+        std::function<void(double)> on_progress;  ///< 0 first, 1 last; must not arm or cancel anything
         Callback on_complete;
     };
 
@@ -59,12 +59,14 @@ private:
     [[nodiscard]] std::shared_ptr<Entry> first_due(Duration limit) const;
     void move_clock_to(Duration time);
     void fire(Entry& entry);
+    void drop_finished();
 
     Turns& turns_;
     Duration now_{};
     std::uint64_t armed_ = 0;
     int fired_at_this_instant_ = 0;
     std::vector<std::shared_ptr<Entry>> entries_;
+    std::vector<std::shared_ptr<Entry>> finished_;
 };
 
 }  // namespace engine

@@ -12,8 +12,6 @@
 
 namespace engine {
 
-class Texture;
-
 /// A bitmap mask: white shows, black and everything outside it hides. One of its pixels is one unit at scale 1.
 struct Mask {
     std::string_view file;  ///< of the resources
@@ -63,14 +61,6 @@ public:
     [[nodiscard]] std::optional<Rect> extent() const override;
 
 protected:
-    /// A texture that holds a picture of part of a group, kept until it is out of date.
-    struct Layer {
-        std::shared_ptr<Texture> texture;
-
-        /// Makes the texture fit `box` at this density. True when that has left it blank.
-        bool fit(Stage& stage, const Rect& box, double pixels_per_unit);
-    };
-
     void paint(const Painter& painter) override;
     void describe(const Describer& describer) const override;
     void hit_test(Point point, std::vector<Object*>& hits) override;
@@ -88,6 +78,7 @@ private:
 
     void adopt(std::unique_ptr<Object> child, std::size_t index);
     std::unique_ptr<Object> release(Object& child);
+    void for_each_child_safely(void (Object::*action)());
     void paint_masked(const Painter& painter);
     void retire_children() override;
     [[nodiscard]] std::size_t count(bool (*matches)(const Object&)) const override;

@@ -65,7 +65,7 @@ public:
 
     [[nodiscard]] Stage& stage() const { return stage_; }
     /// Null while the object is being constructed and once it has been removed.
-    [[nodiscard]] Group* parent() const { return parent_; }
+    [[nodiscard]] Group* parent() const { return removed() ? nullptr : parent_; }
 
     [[nodiscard]] Point position() const { return position_; }
     [[nodiscard]] double x() const { return position_.x; }

@@ -18,8 +18,7 @@ public:
     };
     static constexpr Rect whole_texture{0, 0, 1, 1};
 
-    Painter(DrawList& list, const Transform& to_pixels, double pixels_per_unit)
-        : list_(&list), transform_(to_pixels), pixels_per_unit_(pixels_per_unit) {}
+    Painter(DrawList& list, const Transform& to_pixels) : list_(&list), transform_(to_pixels) {}
 
     /// A painter for a child's coordinates.
     [[nodiscard]] Painter within(const Transform& to_parent, double alpha = 1) const;
@@ -34,10 +33,8 @@ public:
     /// Any four corners, going round, each in its own colour.
     void fill(const std::array<Corner, 4>& corners, Blend blend = blend::normal) const;
 
-    /// Of the picture being made, whatever the object's own scale.
-    [[nodiscard]] double pixels_per_unit() const { return pixels_per_unit_; }
-    /// The length of one pixel in the object's coordinates.
-    [[nodiscard]] double pixel_length() const;
+    /// Pixels to a unit of the object's own coordinates.
+    [[nodiscard]] double density() const;
 
 private:
     void add_box(TextureId texture, const Rect& box, const Rect& region, Color tint, Blend blend) const;
@@ -47,7 +44,6 @@ private:
 
     DrawList* list_;
     Transform transform_;
-    double pixels_per_unit_;
     double alpha_ = 1;
     std::optional<Rect> clip_;
 };

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 
 #include "engine/display/group.hpp"
+#include "engine/display/textures.hpp"
 
 namespace engine {
 
@@ -29,7 +31,7 @@ protected:
 
 private:
     Rect box_;
-    Layer layer_;
+    std::shared_ptr<Texture> texture_;
     std::size_t rendered_children_ = 0;
     bool out_of_date_ = true;
 };

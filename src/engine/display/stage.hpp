@@ -35,6 +35,9 @@ public:
     /// Ends the touch in progress as "cancelled"; its remaining phases are ignored.
     void cancel_touch();
 
+    /// Takes the touch in progress and the focus away from whatever holds them inside `group`.
+    void withdraw_focus(const Group& group);
+
     /// Whether the screen would look different from when it was last drawn.
     [[nodiscard]] bool needs_drawing() const { return root_->content_changed_; }
     /// Draws the whole screen into `viewport` (in pixels) of the host's screen.
@@ -61,11 +64,13 @@ public:
     [[nodiscard]] Graphics& graphics() const { return graphics_; }
     [[nodiscard]] const Files& files() const { return files_; }
     [[nodiscard]] Textures& textures() { return textures_; }
+    [[nodiscard]] const Textures& textures() const { return textures_; }
     /// Draws what `paint` paints within `area` into the whole of `target`.
     void render(Texture& target, const Rect& area, std::optional<Pixel> clear,
                 const std::function<void(const Painter&)>& paint);
 
 private:
+    friend class Group;
     friend class Object;
 
     void deliver(const TouchEvent& event);

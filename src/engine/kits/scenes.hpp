@@ -98,6 +98,7 @@ private:
     std::string current_;
     bool changing_ = false;
     std::optional<Change> waiting_;
+    Timer change_end_;
     Transition effect_;
 };
 

@@ -67,7 +67,7 @@ enum class TextAlign { left, centre, right };
 struct TextLayout {
     std::string text;
     std::filesystem::path font;
-    int size = 0;
+    double size = 0;
     int wrap_width = 0;  ///< 0: lines break only at line feeds
     TextAlign align = TextAlign::left;
 };

@@ -1,0 +1,148 @@
+#include "engine/display/stage.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr Pixel opaque_black{0, 0, 0, 255};
+
+/// Takes `from` onto `to`.
+Transform mapping(const Rect& from, const Rect& to) {
+    return placement({to.left, to.top}, {to.width() / from.width(), to.height() / from.height()}, 0,
+                     {from.left, from.top});
+}
+
+}  // namespace
+
+Stage::Stage(Graphics& graphics, Files& files, Scheduler& scheduler, const Screen& screen)
+    : graphics_(graphics),
+      files_(files),
+      scheduler_(scheduler),
+      screen_(screen),
+      textures_(graphics, files, screen.uses_hd()),
+      root_(std::make_unique<Group>(*this)) {}
+
+Stage::~Stage() {
+    clear();
+}
+
+void Stage::touch(TouchPhase phase, Point position) {
+    if (phase == TouchPhase::began) {
+        cancel_touch();
+    } else if (!touch_) {
+        return;
+    }
+    const TouchEvent event{phase, position, touch_ ? touch_->start : position};
+    touch_ = event.is_over() ? std::nullopt : std::optional(event);
+    deliver(event);
+}
+
+void Stage::cancel_touch() {
+    if (touch_) {
+        touch(TouchPhase::cancelled, touch_->position);
+    }
+}
+
+void Stage::withdraw_focus(const Group& group) {
+    if (focus_ && group.contains(*focus_)) {
+        cancel_touch();
+        release_focus();
+    }
+}
+
+void Stage::deliver(const TouchEvent& event) {
+    const auto consumes = [&event](const Object& object) {
+        const auto listener = object.touch_listener_;  // it may replace itself
+        return listener && (*listener)(event);
+    };
+    if (focus_ && focus_->touch_listener_) {
+        consumes(*focus_);
+        return;
+    }
+    release_focus();
+
+    std::vector<Object*> hits;
+    root_->hit_test(event.position, hits);
+    std::vector<const Object*> asked;
+    for (Object* object : hits) {
+        for (; object && std::ranges::find(asked, object) == asked.end(); object = object->parent()) {
+            if (object->touch_listener_) {
+                asked.push_back(object);
+                if (consumes(*object)) {
+                    return;
+                }
+            }
+        }
+    }
+}
+
+void Stage::draw(const Rect& viewport) {
+    screen_list_.vertices.clear();
+    screen_list_.batches.clear();
+    root_->content_changed_ = false;
+    root_->paint(Painter(screen_list_, mapping(screen_.actual(), viewport)).clipped(screen_.actual()));
+    graphics_.draw(no_texture, screen_list_, opaque_black);
+}
+
+void Stage::render(Texture& target, const Rect& area, std::optional<Pixel> clear,
+                   const std::function<void(const Painter&)>& paint) {
+    const auto [width, height] = target.pixels();
+    DrawList list;
+    paint(Painter(list, mapping(area, {0, 0, static_cast<double>(width), static_cast<double>(height)})));
+    graphics_.draw(target.id(), list, clear);
+}
+
+Bitmap Stage::capture() {
+    return capture(*root_, screen_.actual());
+}
+
+Bitmap Stage::capture(Object& object, const Rect& area) {
+    const auto pixels = [this](double length) { return static_cast<int>(std::lround(length * screen_.scale())); };
+    const auto target = textures_.make_target({pixels(area.width()), pixels(area.height())});
+    render(*target, area, opaque_black,
+           [&](const Painter& painter) { object.paint(painter.within(object.to_stage(), object.alpha())); });
+    return graphics_.read_pixels(target->id());
+}
+
+bool Stage::save(Object& object, std::string_view name, Directory directory) {
+    const auto format = name.ends_with(".png") ? ImageFormat::png : ImageFormat::jpeg;
+    const auto bytes = graphics_.encode_image(capture(object, screen_.visible()), format);
+    return bytes && files_.write(name, *bytes, directory);
+}
+
+std::vector<Leaf> Stage::leaves() const {
+    std::vector<Leaf> all;
+    root_->describe({.leaves = &all});
+    return all;
+}
+
+std::size_t Stage::object_count() const {
+    return root_->count([](const Object&) { return true; }) - 1;
+}
+
+std::size_t Stage::touch_listener_count() const {
+    return root_->count([](const Object& object) { return object.touch_listener_ != nullptr; });
+}
+
+void Stage::collect() {
+    if (removed_.empty()) {
+        return;
+    }
+    // Freeing one object may remove another.
+    while (!removed_.empty()) {
+        const auto freed = std::exchange(removed_, {});
+    }
+    textures_.trim();
+}
+
+void Stage::clear() {
+    clearing_ = true;
+    root_->remove_children();
+    collect();
+    clearing_ = false;
+}
+
+}  // namespace engine

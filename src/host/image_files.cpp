@@ -1,0 +1,143 @@
+#include "host/image_files.hpp"
+
+#include <SDL_image.h>
+#include <fstream>
+
+#include "host/sdl_surface.hpp"
+
+namespace host::image_files {
+namespace {
+
+constexpr int jpeg_quality = 92;
+
+struct Header {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    const char* type = "";
+};
+
+std::uint32_t read_big_endian(std::istream& in, int bytes) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i) {
+        value = value << 8U | static_cast<std::uint8_t>(in.get());
+    }
+    return value;
+}
+
+Header read_png_header(std::istream& in) {
+    constexpr std::uint32_t first_chunk_name = 0x49484452;  // "IHDR"
+    in.seekg(12);
+    if (read_big_endian(in, 4) != first_chunk_name) {
+        return {};
+    }
+    return {read_big_endian(in, 4), read_big_endian(in, 4), "PNG"};
+}
+
+/// Walks the segments up to the one that starts the frame.
+Header read_jpeg_header(std::istream& in) {
+    constexpr int marker_lead = 0xff;
+    while (in.get() == marker_lead) {
+        if (in.peek() == marker_lead) {
+            continue;
+        }
+        const int marker = in.get();
+        const std::uint32_t length = read_big_endian(in, 2);
+        if (marker >= 0xc0 && marker <= 0xc2) {
+            in.ignore(1);
+            const std::uint32_t height = read_big_endian(in, 2);
+            return {read_big_endian(in, 2), height, "JPG"};
+        }
+        const bool has_length = marker == 0xc4 || marker == 0xdb || marker == 0xdd || marker >= 0xe0;
+        if (!has_length || length < 2) {
+            break;
+        }
+        in.ignore(length - 2);
+    }
+    return {};
+}
+
+/// The decoders allocate whatever a header claims, so the claim is checked first.
+std::optional<Header> read_header(const std::filesystem::path& file) {
+    constexpr std::uint32_t png_start = 0x8950;
+    constexpr std::uint32_t jpeg_start = 0xffd8;
+    std::ifstream in(file, std::ios::binary);
+    const std::uint32_t start = read_big_endian(in, 2);
+    const Header header = start == png_start    ? read_png_header(in)
+                          : start == jpeg_start ? read_jpeg_header(in)
+                                                : Header{};
+    const auto fits = [](std::uint32_t side) { return side > 0 && side <= engine::Graphics::max_image_side; };
+    return in && fits(header.width) && fits(header.height) ? std::optional(header) : std::nullopt;
+}
+
+/// A stream that appends to the string in its `data1`.
+SDL_RWops* stream_into(std::string& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    stream->hidden.unknown.data1 = &bytes;
+    stream->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->seek = [](SDL_RWops* self, Sint64, int) {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    stream->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+}  // namespace
+
+std::optional<engine::PixelSize> size_of(const std::filesystem::path& file) {
+    if (const auto header = read_header(file)) {
+        return engine::PixelSize{static_cast<int>(header->width), static_cast<int>(header->height)};
+    }
+    return std::nullopt;
+}
+
+std::optional<engine::Bitmap> decode(const std::filesystem::path& file) {
+    const auto header = read_header(file);
+    Surface surface(header ? IMG_LoadTyped_RW(SDL_RWFromFile(file.c_str(), "rb"), 1, header->type) : nullptr);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface) {
+        return std::nullopt;
+    }
+    engine::Bitmap bitmap{{surface->w, surface->h}, {}};
+    bitmap.pixels.reserve(static_cast<std::size_t>(surface->w) * surface->h);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            static_cast<const engine::Pixel*>(surface->pixels) + y * (surface->pitch / sizeof(engine::Pixel));
+        bitmap.pixels.insert(bitmap.pixels.end(), row, row + surface->w);
+    }
+    for (auto& [r, g, b, a] : bitmap.pixels) {
+        if (a != 255) {
+            const auto scaled = [alpha = a](int value) {
+                return static_cast<std::uint8_t>((value * alpha + 127) / 255);
+            };
+            r = scaled(r);
+            g = scaled(g);
+            b = scaled(b);
+        }
+    }
+    return bitmap;
+}
+
+std::optional<std::string> encode(const engine::Bitmap& bitmap, engine::ImageFormat format) {
+    const auto [width, height] = bitmap.size;
+    // SDL only reads the pixels.
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<engine::Pixel*>(bitmap.pixels.data()), width,
+                                                             height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    const int status = format == engine::ImageFormat::png
+                           ? IMG_SavePNG_RW(surface.get(), stream_into(bytes), 1)
+                           : IMG_SaveJPG_RW(surface.get(), stream_into(bytes), 1, jpeg_quality);
+    return status == 0 ? std::optional(std::move(bytes)) : std::nullopt;
+}
+
+}  // namespace host::image_files

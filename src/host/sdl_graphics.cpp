@@ -1,0 +1,172 @@
+#include "host/sdl_graphics.hpp"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+#include <stdexcept>
+#include <utility>
+
+#include "host/fonts.hpp"
+#include "host/image_files.hpp"
+
+namespace host {
+namespace {
+
+using engine::Bitmap;
+using engine::BlendFactor;
+using engine::Pixel;
+using engine::PixelSize;
+using engine::TextureId;
+
+constexpr int indices_per_quad = 6;
+
+void check(bool worked, std::string_view what) {
+    if (!worked) {
+        throw std::runtime_error(fmt::format("cannot {}: {}", what, SDL_GetError()));
+    }
+}
+
+SDL_BlendFactor to_sdl(BlendFactor factor) {
+    switch (factor) {
+        case BlendFactor::zero: return SDL_BLENDFACTOR_ZERO;
+        case BlendFactor::one: return SDL_BLENDFACTOR_ONE;
+        case BlendFactor::source_alpha: return SDL_BLENDFACTOR_SRC_ALPHA;
+        case BlendFactor::one_minus_source_alpha: break;
+    }
+    return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+}
+
+SDL_BlendMode to_sdl(engine::Blend blend) {
+    const SDL_BlendFactor source = to_sdl(blend.source);
+    const SDL_BlendFactor destination = to_sdl(blend.destination);
+    return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source, destination,
+                                      SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Rect to_sdl(const engine::Rect& rect) {
+    static constexpr double far_off = 1 << 15;
+    const auto pixel = [](double edge) {
+        return edge > 0 ? static_cast<int>(std::lround(std::min(edge, far_off))) : 0;
+    };
+    const int left = pixel(rect.left);
+    const int top = pixel(rect.top);
+    return {left, top, pixel(rect.right) - left, pixel(rect.bottom) - top};
+}
+
+}  // namespace
+
+SdlGraphics::SdlGraphics(std::function<SDL_Renderer&()> renderer)
+    : renderer_(std::move(renderer)), fonts_(std::make_unique<Fonts>()) {}
+
+SdlGraphics::~SdlGraphics() {
+    for (const auto& [id, texture] : textures_) {
+        SDL_DestroyTexture(texture);
+    }
+}
+
+std::optional<PixelSize> SdlGraphics::image_size(const std::filesystem::path& file) {
+    return image_files::size_of(file);
+}
+
+std::optional<Bitmap> SdlGraphics::decode_image(const std::filesystem::path& file) {
+    return image_files::decode(file);
+}
+
+std::optional<std::string> SdlGraphics::encode_image(const Bitmap& bitmap, engine::ImageFormat format) {
+    return image_files::encode(bitmap, format);
+}
+
+PixelSize SdlGraphics::measure_text(const engine::TextLayout& layout) {
+    return fonts_->measure(layout);
+}
+
+std::optional<Bitmap> SdlGraphics::render_text(const engine::TextLayout& layout) {
+    return fonts_->render(layout);
+}
+
+TextureId SdlGraphics::create(PixelSize size, int access) {
+    SDL_Texture* texture = SDL_CreateTexture(&renderer_(), SDL_PIXELFORMAT_RGBA32, access, size.width, size.height);
+    check(texture != nullptr, "make a texture");
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    textures_[++last_id_] = texture;
+    return last_id_;
+}
+
+TextureId SdlGraphics::create_texture(const Bitmap& bitmap) {
+    const TextureId id = create(bitmap.size, SDL_TEXTUREACCESS_STATIC);
+    const int pitch = bitmap.size.width * static_cast<int>(sizeof(Pixel));
+    check(SDL_UpdateTexture(find(id), nullptr, bitmap.pixels.data(), pitch) == 0, "fill a texture");
+    return id;
+}
+
+TextureId SdlGraphics::create_target(PixelSize size) {
+    return create(size, SDL_TEXTUREACCESS_TARGET);
+}
+
+void SdlGraphics::destroy_texture(TextureId texture) {
+    if (const auto node = textures_.extract(texture)) {
+        SDL_DestroyTexture(node.mapped());
+    }
+}
+
+SDL_Texture* SdlGraphics::find(TextureId texture) const {
+    return texture == engine::no_texture ? nullptr : textures_.at(texture);
+}
+
+void SdlGraphics::draw(TextureId target, const engine::DrawList& list, std::optional<Pixel> clear) {
+    SDL_Renderer* renderer = &renderer_();
+    check(SDL_SetRenderTarget(renderer, find(target)) == 0, "draw into a texture");
+    if (clear) {
+        const auto [r, g, b, a] = *clear;
+        SDL_SetRenderDrawColor(renderer, r, g, b, a);
+        SDL_RenderClear(renderer);
+    }
+    const engine::Vertex* vertices = list.vertices.data();
+    for (const auto& batch : list.batches) {
+        draw_batch(batch, vertices);
+        vertices += 4 * batch.quad_count;
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderTarget(renderer, nullptr);
+}
+
+void SdlGraphics::draw_batch(const engine::DrawList::Batch& batch, const engine::Vertex* vertices) {
+    SDL_Renderer* renderer = &renderer_();
+    const SDL_Rect clip = batch.clip ? to_sdl(*batch.clip) : SDL_Rect{};
+    if (batch.clip && SDL_RectEmpty(&clip)) {
+        return;
+    }
+    SDL_RenderSetClipRect(renderer, batch.clip ? &clip : nullptr);
+
+    SDL_Texture* texture = find(batch.texture);
+    const SDL_BlendMode mode = to_sdl(batch.blend);
+    check((texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(renderer, mode)) == 0,
+          "blend (SDL's software renderer will not do: install Mesa or a graphics driver)");
+
+    const int quads = static_cast<int>(batch.quad_count);
+    for (int quad = static_cast<int>(quad_indices_.size()) / indices_per_quad; quad < quads; ++quad) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) {
+            quad_indices_.push_back(4 * quad + corner);
+        }
+    }
+    constexpr int stride = sizeof(engine::Vertex);
+    SDL_RenderGeometryRaw(renderer, texture, &vertices->x, stride,
+                          reinterpret_cast<const SDL_Color*>(vertices->color.data()), stride, &vertices->u, stride,
+                          4 * quads, quad_indices_.data(), indices_per_quad * quads, sizeof(int));
+}
+
+Bitmap SdlGraphics::read_pixels(TextureId target) {
+    SDL_Renderer* renderer = &renderer_();
+    Bitmap bitmap;
+    SDL_SetRenderTarget(renderer, find(target));
+    SDL_GetRendererOutputSize(renderer, &bitmap.size.width, &bitmap.size.height);
+    bitmap.pixels.resize(static_cast<std::size_t>(bitmap.size.width) * bitmap.size.height);
+    const int status = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                                            bitmap.size.width * static_cast<int>(sizeof(Pixel)));
+    SDL_SetRenderTarget(renderer, nullptr);
+    check(status == 0, "read pixels back");
+    return bitmap;
+}
+
+}  // namespace host
