@@ -36,8 +36,9 @@ public:
     bool log(const engine::Json& event, std::string_view category = "design");
 
 private:
-    void announce(std::string_view category, std::string_view action, std::optional<std::string_view> label);
-    void send_to_app(std::string_view category, const Parameters& parameters);
+    void send_to_web(std::string_view category, std::string_view action, std::optional<std::string_view> label);
+    /// The category "errors" goes out as `error_text`, any other with its parameters.
+    void send_to_app(std::string_view category, std::string_view error_text, const Parameters& parameters);
     [[nodiscard]] std::string firebase_prep_string(std::string_view text, std::size_t max_bytes) const;
 
     engine::Plugins& plugins_;

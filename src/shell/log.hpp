@@ -50,6 +50,10 @@ public:
     [[nodiscard]] DebugLog tagged(std::string tag, TagForm form = TagForm::timed) const;
 
 private:
+    static constexpr const char* indent_step = "    ";
+
+    void dump(const engine::Json& value, const std::string& indent) const;
+
     engine::Device& device_;
     const Settings& settings_;
 };
