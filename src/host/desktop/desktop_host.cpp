@@ -1,0 +1,195 @@
+#include "host/desktop/desktop_host.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <glm/common.hpp>
+#include <random>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+#include "engine/display/text.hpp"
+#include "host/c_handle.hpp"
+#include "host/directories.hpp"
+
+namespace host {
+
+using engine::Duration;
+using engine::Point;
+using engine::Rect;
+
+namespace {
+
+/// A signal that comes just before a sleep does not end it, so none lasts longer than this.
+constexpr Duration longest_sleep = std::chrono::seconds(1);
+constexpr engine::PixelSize smallest_window{120, 180};
+
+/// The font is the one resource that the host itself cannot do without.
+std::filesystem::path checked_resources() {
+    std::filesystem::path folder = resource_directory();
+    if (!exists(folder / engine::system_font)) {
+        throw std::runtime_error("the pictures and sounds are missing from " + folder.string() + "; ./run makes them");
+    }
+    return folder;
+}
+
+Point as_point(engine::PixelSize size) {
+    return {size.width, size.height};
+}
+
+/// The largest box in the proportions of `screen`, centred in `window`, on whole pixels.
+Rect letterbox(engine::PixelSize screen, engine::PixelSize window) {
+    const Point scales = as_point(window) / as_point(screen);
+    const Point size = glm::max(glm::round(as_point(screen) * std::min(scales.x, scales.y)), 1.0);
+    return Rect::at(glm::floor((as_point(window) - size) / 2.0), {size.x, size.y});
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(const DesktopOptions& options, const engine::Config& config)
+    : device_(device_profile(options.device), prepare_directories(checked_resources(), options.data_dir)),
+      window_(SdlWindow::on_desktop(config.build.app_name, device_.info().pixels)),
+      graphics_([this]() -> SDL_Renderer& { return window_->renderer(); }),
+      transport_(options.ca_file),
+      plugins_(options.data_dir / "plugin_calls.log"),
+      engine_({device_, graphics_, mixer_, transport_, plugins_}, config, std::random_device()()) {
+    device_.on_alert = [this](const engine::Alert& alert) {
+        sheet_ = std::make_unique<AlertSheet>(graphics_, device_.directories().resources, alert);
+    };
+    set_icon();
+    SDL_SetWindowMinimumSize(&window_->window(), smallest_window.width, smallest_window.height);
+    // Keys are buttons here; no input method should gather them into text.
+    SDL_StopTextInput();
+}
+
+int DesktopHost::run() {
+    SDL_ShowWindow(&window_->window());
+    last_advance_ = next_frame_ = Clock::now();
+    engine_.start();
+    while (!closing_ && !engine_.halted()) {
+        if (needs_drawing()) {
+            draw();
+        }
+        sleep();
+        // The clock first: what the input starts counts from now, not from before the sleep.
+        advance();
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+            handle(event);
+        }
+    }
+    engine_.exit();
+    return engine_.halted() ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+void DesktopHost::set_icon() {
+    const auto file = device_.directories().resources / "icon.png";
+    if (const CHandle<SDL_Surface, SDL_FreeSurface> icon{IMG_Load(file.c_str())}) {
+        SDL_SetWindowIcon(&window_->window(), icon.get());
+    }
+}
+
+void DesktopHost::sleep() {
+    const auto frame = Clock::duration(std::chrono::seconds(1)) / engine_.config.frames_per_second;
+    // Frames keep a steady beat, but do not hurry to make up for one that came late.
+    next_frame_ = std::max(next_frame_, last_advance_ - frame / 2) + frame;
+    std::this_thread::sleep_until(next_frame_);
+
+    if (plugins_.has_events() && !engine_.suspended()) {
+        return;
+    }
+    const Duration idle = std::min(engine_.idle_time().value_or(longest_sleep), longest_sleep);
+    const Duration left = idle - (Clock::now() - last_advance_);
+    if (left > Duration::zero()) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left.count())));
+    }
+}
+
+void DesktopHost::advance() {
+    const auto now = Clock::now();
+    engine_.advance(now - std::exchange(last_advance_, now));
+}
+
+void DesktopHost::handle(const SDL_Event& event) {
+    engine::PixelSize window;
+    SDL_GetWindowSize(&window_->window(), &window.width, &window.height);
+    if (const auto touch = pointer_.follow(event, window)) {
+        handle_touch(*touch);
+    } else if (const auto key = key_of(event)) {
+        handle_key(*key);
+    } else if (event.type == SDL_WINDOWEVENT) {
+        handle_window(event.window.event);
+    } else if (event.type == SDL_QUIT) {
+        closing_ = true;
+    }
+}
+
+void DesktopHost::handle_window(int event) {
+    switch (event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: engine_.suspend(); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: engine_.resume(); [[fallthrough]];
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: window_stale_ = true; break;
+        default: break;
+    }
+}
+
+void DesktopHost::handle_touch(const WindowTouch& touch) {
+    const Point pixel = touch.at * as_point(drawable_size());
+    if (touch.phase == engine::TouchPhase::began) {
+        touch_is_for_sheet_ = sheet_ != nullptr;
+    }
+    if (!touch_is_for_sheet_) {
+        const Rect viewport = letterbox(device_.info().pixels, drawable_size());
+        // The margins of the window are no part of the device's screen.
+        if (touch.phase != engine::TouchPhase::began || viewport.contains(pixel)) {
+            const Point fraction = (pixel - viewport.point_at({0, 0})) / Point(viewport.width(), viewport.height());
+            engine_.touch(touch.phase, engine_.screen.actual().point_at(glm::clamp(fraction, 0.0, 1.0)));
+        }
+    } else if (const auto button = sheet_ ? sheet_->touch(touch.phase, pixel) : std::nullopt) {
+        answer_alert(*button);
+    }
+}
+
+void DesktopHost::handle_key(const engine::KeyEvent& key) {
+    if (!sheet_) {
+        engine_.key(key);
+    } else if (key.name == "back" && key.phase == engine::KeyPhase::up) {
+        answer_alert(0);
+    }
+}
+
+void DesktopHost::answer_alert(int button) {
+    // In this order, because the answer may bring the next alert.
+    sheet_.reset();
+    window_stale_ = true;
+    engine_.answer_alert(button);
+}
+
+bool DesktopHost::needs_drawing() const {
+    return !engine_.suspended() &&
+           (window_stale_ || engine_.stage.needs_drawing() || (sheet_ && sheet_->needs_drawing()));
+}
+
+void DesktopHost::draw() {
+    const Rect viewport = letterbox(device_.info().pixels, drawable_size());
+    engine_.stage.draw(viewport);
+    if (sheet_) {
+        sheet_->draw(engine::no_texture, viewport);
+    }
+    SDL_RenderPresent(&window_->renderer());
+    window_stale_ = false;
+}
+
+engine::PixelSize DesktopHost::drawable_size() const {
+    engine::PixelSize size;
+    SDL_GL_GetDrawableSize(&window_->window(), &size.width, &size.height);
+    return size;
+}
+
+}  // namespace host

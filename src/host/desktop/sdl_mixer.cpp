@@ -1,0 +1,150 @@
+#include "host/desktop/sdl_mixer.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "host/c_handle.hpp"
+#include "host/sound_file.hpp"
+
+namespace host {
+
+namespace {
+
+constexpr int output_rate = 44100;
+constexpr int output_channels = 2;
+constexpr int buffer_frames = 1024;
+constexpr double longest_fade_ms = 3'600'000;
+
+int mixer_volume(double volume) {
+    return volume > 0 ? static_cast<int>(std::lround(std::min(volume, 1.0) * MIX_MAX_VOLUME)) : 0;
+}
+
+/// Empty when SDL cannot convert them.
+std::vector<Uint8> in_output_format(const Samples& samples) {
+    const CHandle<SDL_AudioStream, SDL_FreeAudioStream> stream(SDL_NewAudioStream(
+        AUDIO_F32SYS, static_cast<Uint8>(samples.channels), samples.rate, AUDIO_S16SYS, output_channels, output_rate));
+    const auto byte_count = static_cast<int>(samples.values.size() * sizeof(float));
+    if (!stream || SDL_AudioStreamPut(stream.get(), samples.values.data(), byte_count) != 0) {
+        return {};
+    }
+    SDL_AudioStreamFlush(stream.get());
+    std::vector<Uint8> bytes(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream.get())));
+    SDL_AudioStreamGet(stream.get(), bytes.data(), static_cast<int>(bytes.size()));
+    return bytes;
+}
+
+}  // namespace
+
+/// Decoded whole, so that a loop starts over without a gap.
+struct SdlMixer::Sound {
+    explicit Sound(std::vector<Uint8> samples)
+        : bytes(std::move(samples)), chunk(Mix_QuickLoad_RAW(bytes.data(), static_cast<Uint32>(bytes.size()))) {}
+
+    std::vector<Uint8> bytes;
+    CHandle<Mix_Chunk, Mix_FreeChunk> chunk;
+};
+
+SdlMixer::SdlMixer() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return;
+    }
+    has_device_ = Mix_OpenAudioDevice(output_rate, AUDIO_S16SYS, output_channels, buffer_frames, nullptr, 0) == 0;
+    if (has_device_) {
+        Mix_AllocateChannels(channel_count);
+    } else {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+SdlMixer::~SdlMixer() {
+    sounds_.clear();
+    if (has_device_) {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+std::optional<engine::Mixer::Loaded> SdlMixer::load(const std::filesystem::path& file) {
+    const auto length = sound_length(file);
+    if (!length) {
+        return std::nullopt;
+    }
+    ++last_id_;
+    if (has_device_) {
+        const auto samples = decode_sound(file);
+        auto bytes = samples ? in_output_format(*samples) : std::vector<Uint8>();
+        if (bytes.empty()) {
+            return std::nullopt;
+        }
+        sounds_[last_id_] = std::make_unique<Sound>(std::move(bytes));
+    }
+    return Loaded{last_id_, *length};
+}
+
+void SdlMixer::unload(engine::SoundId sound) {
+    sounds_.erase(sound);
+}
+
+void SdlMixer::play(engine::SoundId sound, int channel, int loops) {
+    for_channels(channel, [&](int index, Channel& state) {
+        // A fade that was under way has left the volume low.
+        Mix_HaltChannel(index);
+        Mix_Volume(index, mixer_volume(state.volume));
+        Mix_PlayChannel(index, sounds_.at(sound)->chunk.get(), loops);
+        state.paused = false;
+        apply_pause(index, state);
+    });
+}
+
+void SdlMixer::stop(int channel) {
+    for_channels(channel, [](int index, Channel&) { Mix_HaltChannel(index); });
+}
+
+void SdlMixer::fade_out(int channel, engine::Duration time) {
+    const auto ms = static_cast<int>(std::clamp(time.count(), 1.0, longest_fade_ms));
+    for_channels(channel, [ms](int index, Channel&) { Mix_FadeOutChannel(index, ms); });
+}
+
+void SdlMixer::set_volume(int channel, double volume) {
+    if (channel == 0) {
+        Mix_MasterVolume(mixer_volume(volume));
+        return;
+    }
+    for_channels(channel, [volume](int index, Channel& state) {
+        state.volume = volume;
+        Mix_Volume(index, mixer_volume(volume));
+    });
+}
+
+void SdlMixer::set_suspended(bool suspended) {
+    suspended_ = suspended;
+    for_channels(0, [this](int index, Channel& state) { apply_pause(index, state); });
+}
+
+void SdlMixer::set_paused(int channel, bool paused) {
+    for_channels(channel, [&](int index, Channel& state) {
+        state.paused = paused;
+        apply_pause(index, state);
+    });
+}
+
+void SdlMixer::apply_pause(int index, const Channel& state) const {
+    if (state.paused || suspended_) {
+        Mix_Pause(index);
+    } else {
+        Mix_Resume(index);
+    }
+}
+
+void SdlMixer::for_channels(int channel, const std::function<void(int, Channel&)>& act) {
+    for (int index = 0; has_device_ && index < channel_count; ++index) {
+        if (channel == 0 || channel == index + 1) {
+            act(index, channels_.at(static_cast<std::size_t>(index)));
+        }
+    }
+}
+
+}  // namespace host
