@@ -90,9 +90,7 @@ void Engine::exit() {
 }
 
 void Engine::raise(SystemEvent::Type type) {
-    if (!halted_) {
-        turns.run("system", [&] { bus.dispatch(SystemEvent{type}); });
-    }
+    turns.run("system", [&] { bus.dispatch(SystemEvent{type}); });
 }
 
 void Engine::handle_error(const UnhandledError& error) {
@@ -105,7 +103,7 @@ void Engine::handle_error(const UnhandledError& error) {
         device.report_error({failure.what(), "in the error handler"});
     }
     device.log("Runtime error: " + error.message + " (" + error.stack_trace + ")");
-    halted_ = true;
+    turns.halt();
 }
 
 std::optional<Duration> Engine::idle_time() const {

@@ -83,19 +83,18 @@ public:
 
     [[nodiscard]] bool suspended() const { return suspended_; }
     /// An error was left unhandled: nothing runs any more, and the host should end with a failure.
-    [[nodiscard]] bool halted() const { return halted_; }
+    [[nodiscard]] bool halted() const { return turns.halted(); }
     /// How long the host may sleep if no input comes: 0 asks for the next frame, nothing means for ever.
     [[nodiscard]] std::optional<Duration> idle_time() const;
     [[nodiscard]] Stats stats() const;
 
 private:
-    [[nodiscard]] bool running() const { return !suspended_ && !halted_; }
+    [[nodiscard]] bool running() const { return !suspended_ && !halted(); }
     void raise(SystemEvent::Type type);
     void handle_error(const UnhandledError& error);
 
     Mixer& mixer_;
     bool suspended_ = false;
-    bool halted_ = false;
 };
 
 }  // namespace engine

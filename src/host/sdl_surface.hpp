@@ -1,13 +1,11 @@
 #pragma once
 
 #include <SDL.h>
-#include <memory>
+
+#include "host/c_handle.hpp"
 
 namespace host {
 
-struct FreeSurface {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using Surface = std::unique_ptr<SDL_Surface, FreeSurface>;
+using Surface = CHandle<SDL_Surface, SDL_FreeSurface>;
 
 }  // namespace host

@@ -82,7 +82,7 @@ std::shared_ptr<Task> Scheduler::start(Motion motion) {
 
 void Scheduler::advance(Duration elapsed) {
     const Duration end = now_ + not_negative(elapsed);
-    while (const auto entry = first_due(end)) {
+    for (auto entry = first_due(end); entry && !turns_.halted(); entry = first_due(end)) {
         move_clock_to(entry->due);
         ++fired_at_this_instant_;
         turns_.run(entry->motion ? "transition" : "timer", [&] { fire(*entry); });

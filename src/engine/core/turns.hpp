@@ -13,6 +13,9 @@ public:
     /// Runs `body`. An exception that escapes it goes to `on_error`; `source` ("timer", "touch") names the turn there.
     template <class Body>
     void run(std::string_view source, Body&& body) {
+        if (halted_) {
+            return;
+        }
         ++depth_;
         try {
             body();
@@ -24,6 +27,10 @@ public:
         }
     }
 
+    /// From now on no turn runs.
+    void halt() { halted_ = true; }
+    [[nodiscard]] bool halted() const { return halted_; }
+
     std::function<void(const UnhandledError&)> on_error;
     /// Runs when no callback is on the stack any more.
     std::function<void()> on_end;
@@ -32,6 +39,7 @@ private:
     void report_current_exception(std::string_view source) const;
 
     int depth_ = 0;
+    bool halted_ = false;
 };
 
 }  // namespace engine

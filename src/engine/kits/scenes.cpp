@@ -31,9 +31,10 @@ void Scenes::begin(const Change& change) {
     views_->set_touchable(false);
 
     send(previous, ScenePhase::exit);
-    current_ = change.name;
-    if (!loaded_.contains(current_)) {
-        load(current_);
+    if (loaded_.contains(change.name)) {
+        current_ = change.name;
+    } else {
+        load(change.name);
     }
     Group& view = *current_view();
     view.to_front();
@@ -49,6 +50,7 @@ void Scenes::begin(const Change& change) {
 void Scenes::load(const std::string& name) {
     std::shared_ptr<Scene> scene = factories_.at(name)();
     loaded_[name] = {std::move(scene), views_->add<Group>()};
+    current_ = name;
     send(name, ScenePhase::create);
 }
 

@@ -1,0 +1,168 @@
+#include <fstream>
+
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
+#include "engine/display/snapshot.hpp"
+#include "engine/display/text.hpp"
+#include "support/rig.hpp"
+
+namespace engine {
+namespace {
+
+constexpr Color red{1, 0, 0};
+constexpr Color blue{0, 0, 1};
+constexpr Pixel white_pixel{255, 255, 255, 255};
+constexpr Pixel black_pixel{0, 0, 0, 255};
+
+MATCHER_P3(IsRgb, r, g, b, "") {
+    constexpr int tolerance = 4;
+    return std::abs(arg[0] - r) <= tolerance && std::abs(arg[1] - g) <= tolerance && std::abs(arg[2] - b) <= tolerance;
+}
+
+struct OwnResources {
+    test::TemporaryDirectory resources;
+};
+
+/// A blue screen of two pixels to the unit, and a group at its centre to draw in.
+class Pixels : private OwnResources, public test::EngineFixture {
+protected:
+    Pixels() : EngineFixture({.screen = PixelSize{640, 960}, .resources = resources.path()}) {}
+
+    /// Adds a resource whose left half is white and whose right half is black.
+    void add_halves(const std::string& name, int side) {
+        Bitmap bitmap{{side, side}, {}};
+        for (int i = 0; i < side * side; ++i) {
+            bitmap.pixels.push_back(i % side < side / 2 ? white_pixel : black_pixel);
+        }
+        std::ofstream(resources.path() / name) << *graphics.encode_image(bitmap, ImageFormat::png);
+    }
+    Pixel at(double x, double y = 0) { return pixel_at(engine.screen.centre() + Point{x, y}); }
+
+    Object& backdrop = engine.stage.root().add_at<Rectangle>(engine.screen.centre(), Size{320, 480}, blue);
+    Group& group = engine.stage.root().add_at<Group>(engine.screen.centre());
+};
+
+TEST_F(Pixels, AMaskCutsThePictureAndItsTouches) {
+    add_halves("mask-hd.png", 80);
+    auto& box = group.add<Rectangle>(Size{200, 200}, red);
+    int touches = 0;
+    box.on_touch([&](const TouchEvent&) { return ++touches > 0; });
+    group.set_mask(Mask{.file = "mask.png", .centre = {10, 0}, .scale = 0.5});
+
+    EXPECT_THAT(at(-8), IsRgb(255, 0, 0));
+    EXPECT_THAT(at(12), IsRgb(0, 0, 255));
+    EXPECT_THAT(at(-12), IsRgb(0, 0, 255));
+    for (const double x : {-8, 12, -12}) {
+        down(engine.screen.centre() + Point{x, 0});
+        up({0, 0});
+    }
+    EXPECT_EQ(touches, 1);
+
+    box.set_color(white);
+    EXPECT_THAT(at(-8), IsRgb(255, 255, 255));
+}
+
+TEST_F(Pixels, ContainersClipAndNest) {
+    group.set_clip(Size{40, 40});
+    auto& inner = group.add_at<Group>({20, 0});
+    inner.set_clip(Size{40, 20});
+    inner.add<Rectangle>(Size{300, 300}, red);
+
+    EXPECT_THAT(at(10, 5), IsRgb(255, 0, 0));
+    for (const Point& outside : {Point{-5, 0}, Point{25, 0}, Point{10, 15}, Point{10, -15}}) {
+        EXPECT_THAT(at(outside.x, outside.y), IsRgb(0, 0, 255));
+    }
+}
+
+TEST_F(Pixels, ErasingInsideASnapshotShowsWhatLiesBelowIt) {
+    auto& snapshot = group.add<Snapshot>(Size{200, 200});
+    auto& cake = snapshot.add<Rectangle>(Size{100, 100}, red);
+    const auto bite = [&](Point where) {
+        snapshot.add_at<Circle>(where, 10).set_blend(blend::erase);
+        snapshot.render_additions();
+    };
+    bite({-30, -30});
+    EXPECT_THAT(at(-30, -30), IsRgb(0, 0, 255));
+
+    cake.set_color(white);
+    bite({30, 30});
+    EXPECT_THAT(at(-30, -30), IsRgb(0, 0, 255));
+    EXPECT_THAT(at(30, 30), IsRgb(0, 0, 255));
+    EXPECT_THAT(at(-30, 30), IsRgb(255, 0, 0));
+
+    snapshot.invalidate();
+    EXPECT_THAT(at(-30, 30), IsRgb(255, 255, 255));
+    EXPECT_THAT(at(30, 30), IsRgb(0, 0, 255));
+}
+
+TEST_F(Pixels, AlphaMixesAndAdditiveBlendAdds) {
+    auto& box = group.add<Rectangle>(Size{50, 50}, red);
+    group.set_alpha(0.5);
+    EXPECT_THAT(at(0), IsRgb(128, 0, 128));
+    box.set_blend(blend::add);
+    EXPECT_THAT(at(0), IsRgb(128, 0, 255));
+}
+
+TEST_F(Pixels, ABlurSoftensEdgesAlongItsAxisAtAnySize) {
+    add_halves("halves.png", 200);
+    const auto blurred_at = [&](double horizontal, double vertical, double x) {
+        group.remove_children();
+        group.add<Image>("halves.png").set_blur(horizontal, vertical);
+        return at(x);
+    };
+    EXPECT_THAT(blurred_at(0, 60, 10), IsRgb(0, 0, 0));
+    EXPECT_THAT(blurred_at(60, 0, 10), IsRgb(40, 40, 40));  // one standard deviation from the edge
+    EXPECT_THAT(blurred_at(60, 60, -90), IsRgb(255, 255, 255));
+    EXPECT_NEAR(blurred_at(1e300, 1e300, -90)[0], 128, 20);
+}
+
+TEST_F(Pixels, AFillRepeats) {
+    add_halves("halves.png", 20);
+    group.add<Image>("halves.png", Size{100, 50}).set_repeat({40, 40});
+    EXPECT_THAT(at(0), IsRgb(255, 255, 255));
+    EXPECT_THAT(at(20, 20), IsRgb(0, 0, 0));
+    EXPECT_THAT(at(45), IsRgb(255, 255, 255));
+    EXPECT_THAT(at(55), IsRgb(0, 0, 255));
+}
+
+TEST_F(Pixels, AGroupIsSavedAsTheVisibleAreaAtTheScreensScale) {
+    engine.screen.limit_origin({10, 20});
+    group.add_at<Rectangle>({0, -110}, Size{400, 220}, red);
+    for (const char* name : {"saved.jpg", "saved.png"}) {
+        ASSERT_TRUE(engine.stage.save(group, name, Directory::temporary));
+        const Bitmap saved = *engine.stage.textures().load(name, Directory::temporary)->texture->bitmap();
+        EXPECT_EQ(saved.size, (PixelSize{600, 880}));
+        EXPECT_THAT(saved.at(5, 5), IsRgb(255, 0, 0));
+        EXPECT_THAT(saved.at(5, 870), IsRgb(0, 0, 0));
+    }
+    EXPECT_FALSE(engine.stage.save(group, "no/folder.jpg", Directory::temporary));
+}
+
+TEST(TextPixels, LinesBreakAndWrapAndAreDrawnInsideTheirBox) {
+    test::Rig rig;
+    Group& root = rig.engine.stage.root();
+    const Size line = root.add_at<Text>({0, -500}, "HHHH", TextStyle{.size = 20}).size();
+    EXPECT_EQ(root.add_at<Text>({0, -500}, "H\nHHHH", TextStyle{.size = 20}).size(),
+              (Size{line.width, 2 * line.height}));
+
+    const auto& wrapped =
+        root.add_at<Text>({160, 240}, "HHHH HHHH HH", TextStyle{.size = 20, .color = red, .wrap_width = 80});
+    EXPECT_EQ(wrapped.size(), (Size{80, 3 * line.height}));
+    const Bitmap screen = rig.engine.stage.capture();
+    std::optional<Rect> inked;
+    for (int y = 0; y < screen.size.height; ++y) {
+        for (int x = 0; x < screen.size.width; ++x) {
+            if (screen.at(x, y) == Pixel{255, 0, 0, 255}) {
+                const Rect dot = Rect::at(rig.engine.screen.origin() + Point{x, y} / rig.engine.screen.scale(), {});
+                inked = inked.value_or(dot).united(dot);
+            }
+        }
+    }
+    ASSERT_TRUE(inked);
+    EXPECT_EQ(inked->intersected(wrapped.stage_bounds()), *inked);
+    EXPECT_GT(inked->height(), 2 * line.height);
+    EXPECT_NEAR(inked->width(), line.width, 6);
+}
+
+}  // namespace
+}  // namespace engine
