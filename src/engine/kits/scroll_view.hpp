@@ -1,0 +1,48 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/display/group.hpp"
+
+namespace engine {
+
+/// A window, centred on its origin, onto content that is dragged up and down. Let go in motion, the content glides on;
+/// it never passes either end. A touch during the glide only stops it.
+class ScrollView : public Group {
+public:
+    ScrollView(Stage& stage, Size size);
+
+    /// What scrolls. Its origin is the window's top-left corner while nothing is scrolled.
+    [[nodiscard]] Group& content() const { return content_; }
+    /// How far the content has moved up.
+    [[nodiscard]] double offset() const { return -window_.height / 2 - content_.y(); }
+
+    /// How much there is to see, from the content's origin down.
+    void set_scroll_height(double height);
+    /// A locked view still takes touches, but does not move.
+    void set_locked(bool locked) { locked_ = locked; }
+    /// Takes over a touch that began on something in the content, which hears no more of it.
+    void take_focus(const TouchEvent& event);
+
+private:
+    struct Sample {
+        Duration time;
+        double y;
+    };
+
+    bool touch(const TouchEvent& event);
+    void follow(const TouchEvent& event);
+    void glide();
+    void stop_gliding();
+    [[nodiscard]] double content_y(double offset) const;
+
+    Size window_;
+    Group& content_;
+    double scroll_height_;
+    bool locked_ = false;
+    double offset_at_start_ = 0;
+    std::deque<Sample> recent_;  ///< where the finger has lately been
+    Transition glide_;
+};
+
+}  // namespace engine
