@@ -38,7 +38,7 @@ App::~App() {
 
 void App::startApp() {
     shell_.start_session();
-    // The remote switches are asked for here: they read the session.
+    services_.start_remote_config();
     shell_.start_reporting();
     // The ad library is made here, once analytics runs.
     shell_.start_playing();

@@ -3,6 +3,7 @@
 #include "app/build.hpp"
 #include "engine/engine.hpp"
 #include "engine/kits/scenes.hpp"
+#include "services/services.hpp"
 #include "shell/shell.hpp"
 
 namespace app {
@@ -19,6 +20,7 @@ public:
 
     [[nodiscard]] shell::Shell& shell() { return shell_; }
     [[nodiscard]] engine::Scenes& scenes() { return scenes_; }
+    [[nodiscard]] services::Services& services() { return services_; }
 
 private:
     void startApp();
@@ -29,6 +31,7 @@ private:
     shell::Shell shell_;
     shell::DebugLog debug_;
     // Subsystems stand here, before the scenes that use them.
+    services::Services services_{shell_};
     engine::Scenes scenes_;
     engine::Timer start_;
     engine::Subscription keys_;

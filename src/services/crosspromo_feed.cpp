@@ -1,0 +1,187 @@
+#include "services/crosspromo_feed.hpp"
+
+#include <algorithm>
+
+#include "engine/core/json.hpp"
+#include "engine/core/text.hpp"
+#include "shell/shell.hpp"
+#include "shell/web.hpp"
+
+namespace services {
+
+using engine::Json;
+namespace json = engine::json;
+
+namespace {
+
+constexpr std::string_view list_file = "crosspromo_v3.json";
+constexpr std::string_view version_file = "crosspromo_v3_version_local.json";
+constexpr engine::EpochSeconds refresh_interval = 86400;
+constexpr int max_refreshes = 20;
+
+/// The version as it goes into a request; nothing when it cannot.
+std::optional<std::string> version_text(const Json& version) {
+    const auto text = json::as_text(version);
+    return text && !engine::has_control_characters(*text) ? text : std::nullopt;
+}
+
+}  // namespace
+
+CrosspromoFeed::CrosspromoFeed(shell::Shell& shell)
+    : debug(shell.log.tagged("MORE ZENORI GAMES", shell::TagForm::colon_timed)),
+      shell_(shell),
+      suffix_(shell.layout.suffix()) {}
+
+std::optional<GameList> CrosspromoFeed::load_data() {
+    background_ = false;
+    GameList saved = load_list();
+    if (saved.games.empty()) {  // a damaged file too: its version would keep the server from sending the list again
+        debug("Load from web because file doesnt exist");
+        askForDownload(Download::what_is_missing);
+    } else if (refresh_is_due()) {
+        debug("Refresh datafile after 1 day: {}", ++refreshes_);
+        askForDownload(Download::daily_refresh);
+    } else if (first_without_icon(saved) != nullptr) {
+        debug("Download from web because we are missing some images");
+        askForDownload(Download::what_is_missing);
+    } else {
+        debug("Load existing datafile");
+        if (saved.has_new()) {
+            shell_.engine.bus.dispatch(NewCrosspromoApps{true});
+        }
+        return saved;
+    }
+    return std::nullopt;
+}
+
+void CrosspromoFeed::refresh_in_background() {
+    load_data();
+    background_ = true;
+}
+
+bool CrosspromoFeed::icons_complete() const {
+    return first_without_icon(load_list()) == nullptr;
+}
+
+std::optional<GameList> CrosspromoFeed::fallback_list() const {
+    const std::string name = fmt::format("cross_v3/crosspromo_v3_{}.json", name_of(shell_.settings.targetPlatform));
+    const auto list = shell_.tables.loadTable(name, engine::Directory::resources);
+    return list ? std::optional(read_list(*list, suffix_)) : std::nullopt;
+}
+
+void CrosspromoFeed::mark_shown(GameList list) {
+    for (Game& game : list.games) {
+        game.is_new = false;
+    }
+    if (list.from_web) {
+        save_list(std::move(list));
+    }
+}
+
+void CrosspromoFeed::askForDownload(Download mode) {
+    debug("askForDownload {}", static_cast<int>(mode));
+    if (mode == Download::daily_refresh) {
+        debug("New version?");
+        request_list();
+    } else if (data_) {
+        download_next_icon();
+    } else {
+        save_version(0);
+        request_list();
+    }
+}
+
+void CrosspromoFeed::request_list() {
+    const shell::Settings& settings = shell_.settings;
+    const std::string url = web_address(settings, settings.main_server, "/serkova/list.php",
+                                        {{"store", std::string(name_of(settings.targetPlatform))},
+                                         {"app", settings.more_games_app_id.value_or("")},
+                                         {"version", get_local_version()}});
+    std::erase_if(list_requests_, [](const engine::Request& request) { return !request.active(); });
+    list_requests_.push_back(shell_.engine.http.get(url, [this](const auto& response) { on_list_response(response); }));
+}
+
+void CrosspromoFeed::on_list_response(const engine::HttpResponse& response) {
+    if (response.is_error) {
+        debug("Network error!");
+        return;
+    }
+    debug("Success: {}", response.url);
+    const Json answer = json::decode(response.body).value_or(Json());
+    const Json& version = json::member(answer, "version");
+    GameList list = read_list(json::member(answer, "games"), suffix_);
+    debug("#games:{}", list.games.size());
+    if (version_text(version)) {
+        save_version(version);
+    } else if (!list.games.empty()) {
+        save_version(0);
+    }
+    if (list.games.empty()) {
+        return;
+    }
+    mark_new_games(list, load_list());
+    debug("CHECK NEW APPS {}", list.has_new());
+    if (list.has_new()) {
+        shell_.engine.bus.dispatch(NewCrosspromoApps{true});
+    }
+    list.from_web = true;
+    save_list(std::move(list));
+}
+
+void CrosspromoFeed::save_list(GameList list) {
+    shell_.tables.saveTable(stored_form(list), list_file);
+    data_ = std::move(list);
+    if (!std::exchange(background_, false)) {
+        download_next_icon();
+    }
+}
+
+GameList CrosspromoFeed::load_list() const {
+    return read_list(shell_.tables.loadTable(list_file).value_or(Json()), suffix_);
+}
+
+void CrosspromoFeed::download_next_icon() {
+    const Game* game = first_without_icon(*data_);
+    if (game == nullptr || icon_download_.active()) {  // a running chain goes on with the newest list by itself
+        return;
+    }
+    debug("download image ({}): {}", game->app_id.value_or(""), game->icon_file);
+    const auto url = web_address(shell_.settings, engine::replace_all(game->icon_address, "/icons/", "/new_icons/"));
+    icon_download_ = shell_.engine.http.download(url, game->icon_file, [this](const engine::HttpResponse& response) {
+        if (response.ok()) {
+            debug("Download success: {}", response.url);
+            download_next_icon();
+        } else {
+            debug("Network error!");
+        }
+    });
+}
+
+const Game* CrosspromoFeed::first_without_icon(const GameList& list) const {
+    const auto found = std::ranges::find_if(
+        list.games, [this](const Game& game) { return !shell_.tables.fileExists(game.icon_file); });
+    return found == list.games.end() ? nullptr : &*found;
+}
+
+std::string CrosspromoFeed::get_local_version() {
+    if (const auto version = version_text(version_field("version"))) {
+        return *version;
+    }
+    save_version(0);
+    return "0";
+}
+
+void CrosspromoFeed::save_version(const Json& version) {
+    shell_.tables.saveTable({{"version", version}, {"last_update", shell_.engine.device.wall_clock()}}, version_file);
+}
+
+Json CrosspromoFeed::version_field(std::string_view key) const {
+    return json::member(shell_.tables.loadTable(version_file).value_or(Json()), key);
+}
+
+bool CrosspromoFeed::refresh_is_due() const {
+    const engine::EpochSeconds last_update = json::as_integer(version_field("last_update")).value_or(0);
+    return refreshes_ < max_refreshes && last_update + refresh_interval <= shell_.engine.device.wall_clock();
+}
+
+}  // namespace services

@@ -1,0 +1,78 @@
+#include "services/crosspromo_list.hpp"
+
+#include <algorithm>
+
+#include "engine/core/json.hpp"
+#include "engine/core/text.hpp"
+#include "engine/io/files.hpp"
+
+namespace services {
+
+using engine::Json;
+namespace json = engine::json;
+
+namespace {
+
+/// The server chooses the icon's file name, and the file lands beside the app's own: it must name a picture.
+std::optional<std::string> usable_icon_address(const Json& value) {
+    const std::string address = json::if_text(value).value_or("");
+    const std::string name = engine::lower_case(engine::last_path_component(address));
+    const bool picture = name.ends_with(".png") || name.ends_with(".jpg") || name.ends_with(".jpeg");
+    if (picture && engine::is_plain_file_name(name) && !engine::has_control_characters(address)) {
+        return address;
+    }
+    return std::nullopt;
+}
+
+std::optional<Game> read_game(const Json& record, std::string_view suffix) {
+    const auto plain = usable_icon_address(json::member(record, "url_icon"));
+    const auto sized = usable_icon_address(json::member(record, "url_icon" + engine::replace_all(suffix, "-", "_")));
+    if (!plain && !sized) {
+        return std::nullopt;
+    }
+    const std::string address = sized ? *sized : *plain;
+    return Game{.app_id = json::as_text(json::member(record, "app_id")),
+                .app_name = json::as_text(json::member(record, "app_name")),
+                .url_store = json::if_text(json::member(record, "url_store")),
+                .icon_address = address,
+                .icon_file = std::string(engine::last_path_component(address)),
+                .picture = std::string(engine::last_path_component(plain.value_or(address))),
+                .is_new = json::is_set(json::member(record, "new")),
+                .record = std::make_shared<const Json>(record)};
+}
+
+}  // namespace
+
+bool GameList::has_new() const {
+    return std::ranges::any_of(games, &Game::is_new);
+}
+
+GameList read_list(const Json& list, std::string_view suffix) {
+    GameList result{.from_web = json::is_set(json::member(list, "from_web"))};
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (auto game = read_game(list.is_array() ? list[i] : json::member(list, std::to_string(i + 1)), suffix)) {
+            result.games.push_back(std::move(*game));
+        }
+    }
+    return result;
+}
+
+Json stored_form(const GameList& list) {
+    Json stored{{"from_web", list.from_web}};
+    for (std::size_t i = 0; i < list.games.size(); ++i) {
+        Json& record = stored[std::to_string(i + 1)] = *list.games[i].record;
+        record.erase("new");
+        if (list.games[i].is_new) {
+            record["new"] = true;
+        }
+    }
+    return stored;
+}
+
+void mark_new_games(GameList& list, const GameList& before) {
+    for (Game& game : list.games) {
+        game.is_new = before.from_web && std::ranges::count(before.games, game.app_id, &Game::app_id) == 0;
+    }
+}
+
+}  // namespace services

@@ -1,0 +1,219 @@
+#include "services/crosspromo_panel.hpp"
+
+#include <array>
+#include <cmath>
+
+#include "engine/display/text.hpp"
+#include "services/overlay_input.hpp"
+#include "shell/shell.hpp"
+#include "toolkit/lib_loading.hpp"
+#include "toolkit/ui_effects.hpp"
+
+namespace services {
+
+using namespace std::chrono_literals;
+using engine::Directory;
+using engine::Image;
+using engine::Point;
+using engine::Size;
+
+namespace {
+
+constexpr double header_height = 53;
+constexpr double scroll_view_top = 48;  // it reaches a little under the header
+constexpr double title_y = 40;
+constexpr double scroll_margin = 35;
+constexpr Point badge_position{43.2, -58.5};
+constexpr double drag_threshold = 10;
+
+constexpr auto fade_time = 200ms;
+constexpr auto check_period = 500ms;
+constexpr int max_checks = 20;
+
+constexpr std::array<toolkit::BounceStep, 5> close_bounce{{
+    {100ms, 1.1025, 0.9048},
+    {93.33ms, 0.9143, 1.092},
+    {86.67ms, 1.0815, 0.9238},
+    {80ms, 0.9333, 1.071},
+    {66.67ms, 1, 1},
+}};
+
+std::array<toolkit::BounceStep, 3> icon_bounce(double scale) {
+    return {{{80ms, 0.9 * scale}, {100ms, 1.05 * scale}, {80ms, scale}}};
+}
+
+}  // namespace
+
+CrosspromoPanel::CrosspromoPanel(engine::Stage& stage, shell::Shell& shell, ParentalGate& gate, CrosspromoFeed& feed,
+                                 const IconGrid& grid)
+    : ManagedObject(stage, shell), shell_(shell), gate_(gate), feed_(feed), grid_(grid) {
+    feed.debug("Creating crosspromo");
+    own(shell.back_key.capture([this] { fade_out(); }, key_logger(feed.debug)));
+    on_destroy = [this] { feed_.debug("Destroying crosspromo"); };
+    add_background(*add_layer("back"));
+    add_scroll_view(*add_layer("middle"));
+    add_header(*add_layer("front"));
+    generate();
+
+    set_enabled(false);
+    set_alpha(0.01);
+    set_hit_testable(true);
+    transition = animate({.time = fade_time, .alpha = 1, .easing = engine::Easing::in_sine, .on_complete = [this] {
+                              set_enabled(true);
+                          }});
+}
+
+void CrosspromoPanel::add_background(engine::Group& back) {
+    const engine::Rect visible = stage().screen().visible();
+    auto& pattern = add_item("bg", back.add_at<Image>(visible.centre(), "cross_v3/pattern.png", visible.size()));
+    pattern.set_repeat({128, 128});
+    pattern.on_touch(swallow);
+}
+
+void CrosspromoPanel::add_header(engine::Group& front) {
+    const engine::Rect visible = stage().screen().visible();
+    const double middle = visible.top + header_height / 2;
+    front.add_at<Image>({visible.centre().x, middle}, "cross_v3/white_bg.png", Size{visible.width(), header_height});
+    front.add_at<Image>({visible.left + 16 + grid_.side_inset, visible.top}, "cross_v3/zenori.png", Size{70, 40})
+        .set_anchor(engine::anchor::top_left);
+
+    constexpr Size close_size{38, 38};
+    const Point close_centre{visible.right - 10 - close_size.width / 2, middle - 3};
+    auto& close = add_item("top_close", front.add_at<Image>(close_centre, "cross_v3/close_button.png", close_size));
+    close.on_touch([this, &close](const engine::TouchEvent& event) {
+        if (enabled_ && ends_on(close, event)) {
+            set_enabled(false);
+            items["top_close"].transition = toolkit::bounce(close, close_bounce, {.callback = [this] { fade_out(); }});
+        }
+        return true;
+    });
+}
+
+void CrosspromoPanel::add_scroll_view(engine::Group& middle) {
+    engine::Rect window = stage().screen().visible();
+    window.top += scroll_view_top;
+    scroll_view_ = &middle.add_at<engine::ScrollView>(window.centre(), window.size());
+
+    Group& content = scroll_view_->content();
+    const double console_x = grid_.first.x - grid_.pitch.x / 2 + 23;
+    content.add_at<Image>({console_x, title_y}, "cross_v3/console_icon.png", Size{30, 28});
+    const engine::TextStyle title_style{13, "FredokaOne-Regular.ttf"};
+    content.add_at<engine::Text>({console_x + 20, title_y}, "More Zenori games!", title_style)
+        .set_anchor(engine::anchor::center_left);
+    icons_ = &content.add<Group>();
+}
+
+void CrosspromoPanel::set_enabled(bool enabled) {
+    enabled_ = enabled;
+    scroll_view_->set_touchable(enabled);
+}
+
+void CrosspromoPanel::fade_out() {
+    set_enabled(false);
+    transition = animate(
+        {.time = fade_time, .alpha = 0, .easing = engine::Easing::in_sine, .on_complete = [this] { destroy(); }});
+}
+
+void CrosspromoPanel::generate() {
+    const auto list = feed_.load_data();
+    if (!list) {
+        wait_for_downloads();
+    }
+    create_cross_slider(list.value_or(GameList{}), Directory::documents);
+}
+
+void CrosspromoPanel::wait_for_downloads() {
+    if (!items.contains("loading_image")) {
+        auto& dots = add_item("loading_image", toolkit::new_loading_dots(scroll_view_->content(), shell_));
+        dots.set_position((grid_.cell(0) + grid_.cell(grid_.columns - 1)) / 2.0);
+    }
+    checks_ = 0;
+    timer = stage().scheduler().every(check_period, [this] { on_download_check(); });
+}
+
+void CrosspromoPanel::on_download_check() {
+    const bool downloaded = feed_.icons_complete();
+    feed_.debug("downloaded: {}", downloaded);
+    feed_.debug("checkRetries: {}", max_checks);
+    feed_.debug("currentCheck: {}", ++checks_);
+    if (checks_ == max_checks) {
+        cancel_timer();
+        if (const auto fallback = feed_.fallback_list()) {
+            feed_.debug("using resource images from local cross dir");
+            create_cross_slider(*fallback, Directory::resources);
+        }
+    } else if (downloaded) {
+        cancel_timer();
+        generate();
+    }
+}
+
+void CrosspromoPanel::create_cross_slider(const GameList& list, Directory directory) {
+    feed_.debug("create_cross_slider");
+    if (!list.games.empty()) {
+        destroy_item("loading_image");
+        icons_->remove_children();
+        for (const Game& game : list.games) {
+            if (const auto picture = load_icon(game, directory)) {
+                add_icon(game, *picture);
+            }
+        }
+        feed_.mark_shown(list);
+    }
+    const double scroll_height = scroll_view_->content().size().height + scroll_margin;
+    scroll_view_->set_scroll_height(scroll_height);
+    scroll_view_->set_locked(scroll_height < stage().screen().visible().height());
+    shell_.engine.bus.dispatch(NewCrosspromoApps{false});
+}
+
+std::optional<engine::Picture> CrosspromoPanel::load_icon(const Game& game, Directory directory) {
+    const std::string folder = directory == Directory::resources ? "cross_v3/" : "";
+    for (const std::string& name : {game.picture, game.icon_file}) {
+        if (auto picture = stage().textures().load(folder + name, directory)) {
+            return picture;
+        }
+    }
+    // What was downloaded is no picture. Left in place it would never be asked for again.
+    shell_.engine.files.remove(game.icon_file, directory);
+    return std::nullopt;
+}
+
+void CrosspromoPanel::add_icon(const Game& game, const engine::Picture& picture) {
+    auto& icon = icons_->add_at<Group>(grid_.cell(static_cast<int>(icons_->child_count())));
+    icon.set_scale(grid_.icon_scale);
+    icon.add<Image>(picture, IconGrid::icon_size);
+    if (game.is_new) {
+        icon.add_at<Image>(badge_position, "cross_v3/new_big.png", Size{36, 36});
+    } else {
+        icon.add_at<Image>(badge_position, "cross_v3/download_button.png", Size{30, 30});
+    }
+    icon.on_touch([this, &icon, game](const engine::TouchEvent& event) {
+        touch(icon, game, event);
+        return true;
+    });
+}
+
+void CrosspromoPanel::touch(engine::Group& icon, const Game& game, const engine::TouchEvent& event) {
+    if (event.phase == engine::TouchPhase::moved && std::abs(event.position.y - event.start.y) > drag_threshold) {
+        scroll_view_->take_focus(event);
+    } else if (event.phase == engine::TouchPhase::ended && !selection_.active()) {
+        selection_ =
+            toolkit::bounce(icon, icon_bounce(grid_.icon_scale), {.callback = [this, game] { open_store_link(game); }});
+    }
+}
+
+void CrosspromoPanel::open_store_link(const Game& game) {
+    shell::Analytics::Parameters parameters;
+    if (game.app_name) {
+        parameters["app_name"] = *game.app_name;
+    }
+    shell_.analytics.logEvent("crosspromo_v3", parameters);
+    const auto open_store = [&device = shell_.engine.device, page = game.url_store] {
+        if (page) {
+            open_url(device, "https://" + *page);
+        }
+    };
+    gate_.show_dialog({.success_callback = open_store}).detach();
+}
+
+}  // namespace services

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/kits/scroll_view.hpp"
+#include "services/crosspromo_feed.hpp"
+#include "services/crosspromo_grid.hpp"
+#include "services/parental_gate.hpp"
+#include "toolkit/lib_object.hpp"
+
+namespace services {
+
+/// The full-screen grid of the maker's other games. It fades in, shows the loading animation until the list and its
+/// icons are there or it gives up on them, and closes itself by its button or the back key.
+class CrosspromoPanel : public toolkit::ManagedObject {
+public:
+    CrosspromoPanel(engine::Stage& stage, shell::Shell& shell, ParentalGate& gate, CrosspromoFeed& feed,
+                    const IconGrid& grid);
+
+private:
+    void add_background(engine::Group& back);
+    void add_header(engine::Group& front);
+    void add_scroll_view(engine::Group& middle);
+    void set_enabled(bool enabled);
+    void fade_out();
+
+    void generate();
+    void wait_for_downloads();
+    void on_download_check();
+    void create_cross_slider(const GameList& list, engine::Directory directory);
+    std::optional<engine::Picture> load_icon(const Game& game, engine::Directory directory);
+    void add_icon(const Game& game, const engine::Picture& picture);
+
+    void touch(engine::Group& icon, const Game& game, const engine::TouchEvent& event);
+    void open_store_link(const Game& game);
+
+    shell::Shell& shell_;
+    ParentalGate& gate_;
+    CrosspromoFeed& feed_;
+    IconGrid grid_;
+    engine::ScrollView* scroll_view_ = nullptr;
+    engine::Group* icons_ = nullptr;
+    bool enabled_ = false;
+    int checks_ = 0;                ///< made by the download check, which runs in the slot `timer`
+    engine::Transition selection_;  ///< active while a tapped icon bounces
+};
+
+}  // namespace services
