@@ -2,13 +2,16 @@
 
 #include <chrono>
 
+#include "game/game.hpp"
+#include "game/menu.hpp"
+
 namespace app {
 namespace {
 
 using namespace std::chrono_literals;
+using game::menu_scene;
 
 constexpr auto start_delay = 500ms;
-constexpr const char* menu_scene = "menu";
 
 shell::Settings settings_of(const Build& build, const engine::DeviceInfo& device) {
     shell::Settings settings = shell::make_settings(build.edition, build.debug, device);
@@ -43,7 +46,14 @@ void App::startApp() {
     // The ad library is made here, once analytics runs.
     shell_.start_playing();
     keys_ = engine_.keys.listen([this](const engine::KeyEvent& event) { return onKeyEvent(event); });
+    add_scenes();
     go_to_menu(shell::Shell::effect);
+}
+
+void App::add_scenes() {
+    const game::Context context{shell_, scenes_, [](std::string_view /*hook*/) { return false; }};
+    scenes_.add(menu_scene, [context] { return game::make_menu_scene(context); });
+    scenes_.add(game::game_scene, [context] { return game::make_game_scene(context); });
 }
 
 bool App::onKeyEvent(const engine::KeyEvent& event) {
@@ -66,8 +76,6 @@ bool App::onKeyEvent(const engine::KeyEvent& event) {
 }
 
 void App::go_to_menu(engine::SceneEffect effect) {
-    if (scenes_.current() == nullptr)
-        return;  // Until there is a scene "menu".
     scenes_.go_to(menu_scene, effect, shell::Shell::effect_time);
 }
 

@@ -24,6 +24,7 @@ public:
 
 private:
     void startApp();
+    void add_scenes();
     bool onKeyEvent(const engine::KeyEvent& event);
     void go_to_menu(engine::SceneEffect effect);
 

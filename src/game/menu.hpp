@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+#include "game/context.hpp"
+
+namespace game {
+
+/// The scene "menu": the title, Start, the music switch, and the services meant for parents. It removes itself after
+/// every visit.
+std::unique_ptr<engine::Scene> make_menu_scene(Context context);
+
+}  // namespace game

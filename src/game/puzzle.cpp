@@ -1,0 +1,134 @@
+#include "game/puzzle.hpp"
+
+#include <algorithm>
+
+#include "engine/core/text.hpp"
+#include "game/puzzle_frame.hpp"
+#include "toolkit/ui_effects.hpp"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Directory;
+using engine::Group;
+using engine::Point;
+using engine::Size;
+
+constexpr auto background_fade_time = 800ms;
+constexpr double content_scale = 0.8;
+constexpr double grid_margin = 100;  // by how much the grid is at least narrower and lower than the content area
+
+constexpr FramePieces window_frame{"window_corner_1.png", "window_edge_1.png", 40};
+constexpr Point grid_origin{window_frame.side, window_frame.side};
+constexpr double window_start_scale = 0.1;
+constexpr std::array<toolkit::BounceStep, 3> window_bounce{{{150ms, 1.1}, {150ms, 0.97}, {150ms, 1}}};
+
+// The bar is drawn for this width, and scaled to the grid's.
+constexpr double bar_width = 266;
+constexpr Size level_button_size{82, 46};
+constexpr std::array<BoardSize, 3> level_sizes{{{2, 3}, {3, 4}, {4, 5}}};
+
+}  // namespace
+
+bool Puzzle::takeSnapshot(Group& group) {
+    engine::Engine& engine = shell_.engine;
+    const std::string file = engine::number_text(engine.scheduler.now().count()) + ".jpg";
+    snapshot_.reset();
+    if (engine.stage.save(group, file, Directory::temporary)) {
+        snapshot_ = engine.stage.textures().load(file, Directory::temporary);
+    }
+    if (!snapshot_) {
+        engine.files.remove(file, Directory::temporary);
+    }
+    return snapshot_.has_value();
+}
+
+void Puzzle::startGame(BoardSize size, int level, Group& parent, Action on_close) {
+    const engine::Rect visible = shell_.engine.screen.visible();
+    on_close_ = std::move(on_close);
+    sounds_.emplace(shell_.engine.audio, shell_.sounds);
+    root_ = parent.add_at<Group>(visible.centre());
+
+    auto& background = add_picture(*root_, "promotion_bg.png", visible.size(), {0, 0});
+    swallow_touches(background);
+    background.set_hit_testable(true);
+    background.set_alpha(0);
+    background.animate({.time = background_fade_time, .alpha = 1}).detach();
+
+    auto& content = root_->add<Group>();
+    content.set_scale(content_scale);
+    createWindow(content);
+    generateButtonBar(content);
+    showSelectedLevel(level);
+    window_->set_scale(window_start_scale);
+    restartGame(size);
+}
+
+Size Puzzle::grid_size() const {
+    const Size picture = snapshot_.value().size;
+    const Size content = shell_.engine.screen.content();
+    const double shrink =
+        std::max(picture.width / (content.width - grid_margin), picture.height / (content.height - grid_margin));
+    return {picture.width / shrink, picture.height / shrink};
+}
+
+void Puzzle::createWindow(Group& content) {
+    const Size grid = grid_size();
+    const double side = window_frame.side;
+    const auto box = engine::Rect::at({0, 0}, {grid.width + 2 * side, grid.height + 2 * side});
+    window_ = content.add<Group>();
+    window_->set_anchor_children(true);
+    add_frame(*window_, window_frame, box);
+    add_picture(*window_, "window_main_1.png", grid, box.centre());
+    add_button(*window_, "menu_close", {44, 44}, {box.right - side / 2, side / 2}, [this] { destroy(); });
+}
+
+void Puzzle::generateButtonBar(Group& content) {
+    auto& bar = content.add_at<Group>({0, window_->size().height / 2});
+    bar.set_scale(grid_size().width / bar_width);
+    const double spacing = (bar_width - level_button_size.width) / 2;
+    for (int level = 1; LevelButton & buttons : level_buttons_) {
+        const auto add = [&](int look) -> toolkit::Button& {
+            return toolkit::newButton(bar, {.defaultSrc = fmt::format("minigame_button_{}{}.png", level, look),
+                                            .defaultSize = level_button_size,
+                                            .overSrc = fmt::format("minigame_button_{}3.png", level),
+                                            .position = {(level - 2) * spacing, level_button_size.height / 2},
+                                            .multiClick = true,
+                                            .onRelease = [this, level] {
+                                                showSelectedLevel(level);
+                                                restartGame(level_sizes[level - 1]);
+                                            }});
+        };
+        buttons = {.normal = add(1), .selected = add(4)};
+        ++level;
+    }
+}
+
+void Puzzle::showSelectedLevel(int level) {
+    for (int each = 1; const LevelButton& buttons : level_buttons_) {
+        buttons.selected->set_visible(each == level);
+        buttons.normal->set_visible(each != level);
+        ++each;
+    }
+}
+
+void Puzzle::restartGame(BoardSize size) {
+    if (tiles_) {
+        sounds_->stop();
+    }
+    tiles_ = window_->add_at<PuzzleTiles>(grid_origin, shell_.engine.random, *sounds_, *snapshot_, grid_size(), size);
+    bounce_ = toolkit::bounce(*window_, window_bounce, {.callback = [this] { tiles_->shuffle(); }});
+}
+
+void Puzzle::destroy() {
+    root_.remove();
+    sounds_->stop();
+    sounds_.reset();
+    shell_.engine.files.remove(std::exchange(snapshot_, {})->file, Directory::temporary);
+    if (const Action on_close = std::exchange(on_close_, {})) {
+        on_close();
+    }
+}
+
+}  // namespace game
