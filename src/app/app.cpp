@@ -52,7 +52,7 @@ void App::startApp() {
 
 void App::add_scenes() {
     const game::Context context{shell_, scenes_, [](std::string_view /*hook*/) { return false; }};
-    scenes_.add(menu_scene, [context] { return game::make_menu_scene(context); });
+    scenes_.add(menu_scene, [this, context] { return game::make_menu_scene(context, services_); });
     scenes_.add(game::game_scene, [context] { return game::make_game_scene(context); });
 }
 

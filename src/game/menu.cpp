@@ -2,6 +2,7 @@
 
 #include "engine/display/text.hpp"
 #include "game/widgets.hpp"
+#include "services/services.hpp"
 #include "toolkit/toggle.hpp"
 #include "toolkit/ui_effects.hpp"
 
@@ -21,13 +22,13 @@ constexpr std::array<BounceStep, 6> idle_bounce{
     {{2000ms, 1, 1}, {150ms, 1.2, 0.9}, {150ms, 0.9, 1.2}, {125ms, 1.1, 0.95}, {125ms, 0.95, 1.1}, {100ms, 1, 1}}};
 constexpr auto input_pause = 100ms;  // into the change of scene
 constexpr engine::Size strip_size{360, 118};
-constexpr int yes_button = 2;
 
 class MenuScene : public engine::Scene {
 public:
-    explicit MenuScene(Context context) : context_(std::move(context)), shell_(context_.shell) {}
+    MenuScene(Context context, services::Services& services);
 
     void create(Group& view) override;
+    void will_enter() override;
     void enter() override;
     void exit() override { shell_.rate_prompt.showRateDialog = true; }
     void did_exit() override;
@@ -43,16 +44,25 @@ private:
     void start_idling() { start_bounce_ = toolkit::bounce(*start_, idle_bounce, {.loop = true}); }
     void press_start();
     void switch_music(bool on);
-    void offer_privacy_policy();
 
     Context context_;
     shell::Shell& shell_;
+    services::Services& services_;
+    services::Crosspromo* crosspromo_;  ///< null in an edition without it, like the next
+    services::Notifications* notifications_;
     engine::Ref<toolkit::Button> start_;
     bool takes_input_ = true;
     engine::Transition start_bounce_;
     engine::Transition toggle_bounce_;
     engine::Timer input_timer_;
 };
+
+MenuScene::MenuScene(Context context, services::Services& services)
+    : context_(std::move(context)),
+      shell_(context_.shell),
+      services_(services),
+      crosspromo_(shell_.settings.hide_crosspromo ? nullptr : &services.load_crosspromo()),
+      notifications_(shell_.settings.push_notifications ? &services.load_notification() : nullptr) {}
 
 void MenuScene::create(Group& view) {
     const engine::Screen& screen = shell_.engine.screen;
@@ -76,13 +86,16 @@ void MenuScene::create(Group& view) {
 
     auto& promo = view.add<Group>();
     add_picture(promo, "menu/crosspromotion_bg_2.png", {107, 37}, bottom - Point{0, 50});
+    if (crosspromo_ != nullptr && shell_.settings.showAds) {
+        crosspromo_->new_crosspromo_button(promo);
+    }
 }
 
 void MenuScene::add_privacy_button(Group& view, Point bottom_centre) {
     auto& button = add_picture(view, "menu/privacy.png", {93, 27}, bottom_centre, anchor::bottom_center);
     button.on_touch([this](const engine::TouchEvent& event) {
         if (event.phase == engine::TouchPhase::began && takes_input_) {
-            offer_privacy_policy();
+            services_.parental_gate.offer_privacy_policy(shell_.settings.privacy_policy_url);
         }
         return true;
     });
@@ -109,16 +122,28 @@ void MenuScene::add_version_label(Group& view) const {
         .set_anchor(anchor::bottom_left);
 }
 
+void MenuScene::will_enter() {
+    if (!shell_.settings.hide_gdpr_notice) {
+        services_.load_gdpr_notice(context_.scenes);
+    }
+}
+
 void MenuScene::enter() {
     takes_input_ = true;
     start_idling();
     if (!shell_.notifications_init_blocked) {
         shell_.notifications_init_blocked = shell_.rate_prompt.rateDialog();
     }
+    if (notifications_ != nullptr) {
+        notifications_->init();
+    }
     shell_.analytics.logScreen(context_.scenes.current_name());
 }
 
 void MenuScene::did_exit() {
+    if (crosspromo_ != nullptr) {
+        crosspromo_->destroy();
+    }
     context_.scenes.remove(menu_scene);
 }
 
@@ -146,20 +171,10 @@ void MenuScene::switch_music(bool on) {
     shell_.session.saveSession();
 }
 
-void MenuScene::offer_privacy_policy() {
-    const engine::Alert question{"Confirm", "Would you like to visit our Privacy Policy webpage?", {"No", "Yes"}};
-    const auto answered = [&shell = shell_](int button) {
-        if (button == yes_button) {
-            engine::open_url(shell.engine.device, shell.settings.privacy_policy_url);
-        }
-    };
-    shell_.system_ui.show_alert(question, answered).detach();
-}
-
 }  // namespace
 
-std::unique_ptr<engine::Scene> make_menu_scene(Context context) {
-    return std::make_unique<MenuScene>(std::move(context));
+std::unique_ptr<engine::Scene> make_menu_scene(Context context, services::Services& services) {
+    return std::make_unique<MenuScene>(std::move(context), services);
 }
 
 }  // namespace game
