@@ -18,12 +18,6 @@ constexpr double largest_share_of_desktop = 0.9;
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
 }
 
-/// Without a display SDL falls back on a driver that shows nothing.
-bool has_display() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
-}
-
 engine::PixelSize fitted_to_desktop(engine::PixelSize size) {
     SDL_Rect desktop{};
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) {
@@ -46,12 +40,12 @@ std::unique_ptr<SdlWindow> SdlWindow::offscreen(engine::PixelSize pixels) {
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::on_desktop(const std::string& title, engine::PixelSize pixels) {
+    // Left to itself, SDL would fall back on a driver that shows nothing.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     std::unique_ptr<SdlWindow> made(new SdlWindow);
-    if (!has_display()) {
-        throw std::runtime_error("there is no display to open a window on");
-    }
     made->open(title, fitted_to_desktop(pixels), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI,
                SDL_RENDERER_PRESENTVSYNC);
     return made;

@@ -1,0 +1,33 @@
+#include "support/process.hpp"
+
+#include <cstdio>
+#include <sstream>
+#include <stdexcept>
+#include <sys/wait.h>
+
+#include "engine/core/text.hpp"
+#include "host/directories.hpp"
+
+namespace test {
+
+Outcome run_shell(const std::string& command) {
+    const std::string bin = host::resource_directory().parent_path() / "bin";
+    const std::string script = "BIN='" + engine::replace_all(bin, "'", R"('\'')") + "'; PATH=$BIN:$PATH; " + command;
+    std::FILE* pipe = popen(script.c_str(), "r");
+    if (!pipe) {
+        throw std::runtime_error("cannot run " + command);
+    }
+    std::stringstream output;
+    for (int byte = 0; (byte = std::fgetc(pipe)) != EOF;) {
+        output.put(static_cast<char>(byte));
+    }
+    const int status = pclose(pipe);
+
+    Outcome outcome{.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    for (std::string line; std::getline(output, line);) {
+        outcome.lines.push_back(line);
+    }
+    return outcome;
+}
+
+}  // namespace test
