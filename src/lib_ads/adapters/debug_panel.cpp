@@ -1,0 +1,96 @@
+#include <array>
+#include <string>
+
+#include "engine/core/json.hpp"
+#include "lib_ads/adapters/network_adapter.hpp"
+#include "shell/shell.hpp"
+#include "toolkit/debug_column.hpp"
+
+namespace lib_ads::adapters {
+namespace {
+
+namespace json = engine::json;
+
+/// A developer's own plug-in. Its call "placement" takes a provider key and "init" or a hook type, and answers an
+/// object with `pid`, `sid` and `tid`.
+constexpr std::string_view test_placements = "lib_ads.lib_ads_settings_test";
+
+struct OperationButton {
+    Operation operation;
+    const char* label;
+    const char* placement;
+    void (Adapter::*run)(const HookEntry&);
+};
+
+constexpr std::array<OperationButton, 10> operation_buttons{{
+    {load_interstitial, "load interstitial", "interstitial", &Adapter::load_interstitial},
+    {show_interstitial, "show interstitial", "interstitial", &Adapter::show_interstitial},
+    {load_video, "load video", "interstitial_video", &Adapter::load_video},
+    {show_video, "show video", "interstitial_video", &Adapter::show_video},
+    {load_rewarded_video, "load rewarded", "rewarded_video", &Adapter::load_rewarded_video},
+    {show_rewarded_video, "show rewarded", "rewarded_video", &Adapter::show_rewarded_video},
+    {load_banner, "load banner", "banner", &Adapter::load_banner},
+    {show_banner, "show banner", "banner", &Adapter::show_banner},
+    {hide_banner, "hide banner", "banner", &Adapter::hide_banner},
+    {destroy_banner, "destroy banner", "banner", &Adapter::destroy_banner},
+}};
+
+/// Without the plug-in the entry has no identifiers.
+HookEntry test_placement(engine::Plugins& plugins, const std::string& provider, std::string_view kind) {
+    engine::Plugin* source = plugins.load(test_placements);
+    if (source == nullptr || !source->offers("placement")) {
+        return {.p = provider};
+    }
+    const engine::Json placement = source->call("placement", engine::Json::array({provider, kind}));
+    const auto id = [&](std::string_view key) { return json::as_text(json::member(placement, key)); };
+    return {.p = provider, .pid = id("pid"), .sid = id("sid"), .tid = id("tid")};
+}
+
+}  // namespace
+
+engine::Group& NetworkAdapter::test(double x, double y) {
+    auto& column = shell_.engine.stage.root().add_at<toolkit::DebugColumn>({x, y});
+    const auto add = [&](std::string label, auto action) {
+        column.add_button(std::move(label), lifetime_.guard(std::move(action)));
+    };
+    const auto placement = [this](std::string_view kind) {
+        return test_placement(shell_.engine.plugins, network_.key, kind);
+    };
+    const auto add_question = [&](const std::string& question, auto ask) {
+        add(question, [this, question, ask] {
+            const bool ready = ask();
+            debug_("{} {}", question, ready);
+            if (network_.panel.raises_info_event) {
+                shell_.engine.bus.dispatch(InfoEvent{network_.key, question, ready});
+            }
+        });
+    };
+
+    add("init " + network_.key, [this, ids = placement("init")] {
+        init({.pid = ids.pid,
+              .sid = ids.sid,
+              .tid = ids.tid,
+              .types = {AdType::interstitial, AdType::rewarded_video, AdType::banner}});
+    });
+    for (const OperationButton& button : operation_buttons) {
+        if (!offers(button.operation)) {
+            continue;
+        }
+        const HookEntry hook = placement(button.placement);
+        add(button.label, [this, button, hook] { (this->*button.run)(hook); });
+        const Step* step = step_for(button.operation);
+        if (button.operation == Operation::show_rewarded_video) {
+            add_question("rewarded ready?", [this, hook] { return is_rewarded_video_ready(hook); });
+        } else if (step != nullptr && !step->asks.name.empty()) {
+            add_question(fmt::format("{} ready?", button.placement),
+                         [this, step, hook] { return send(step->asks, hook); });
+        }
+    }
+    column.add_gap();
+    for (const PanelExtras::Button& button : network_.panel.buttons) {
+        add(button.label, [this, &button] { send(button.call); });
+    }
+    return column;
+}
+
+}  // namespace lib_ads::adapters

@@ -1,0 +1,28 @@
+#include "lib_ads/adapters/network.hpp"
+
+namespace lib_ads::adapters {
+
+Network smaato(const shell::Settings&) {
+    return {
+        .event = "SmaatoEvent",
+        .editions = Editions::android,
+        .start = {.settles = with_identifiers, .listens = with_identifiers},
+        .steps =
+            {
+                {init, {"init", {need(pid)}}},
+                {load_interstitial, {"load_interstitial", {need(pid), need(sid)}}},
+                {show_interstitial, {"show_interstitial"}},
+                {load_video, {"load_skippable_video", {need(pid), need(sid)}}},
+                {show_video, {"show_skippable_video"}},
+                {load_rewarded_video, {"load_video", {need(pid), need(sid)}}},
+                {show_rewarded_video, {"show_video"}},
+                {load_banner, {"load_banner", {need(pid), need(sid), y_align, banner_size}}},
+                {show_banner, {"show_banner"}},
+                {hide_banner, {"hide_banner"}},
+            },
+        .hears_system_events = true,
+        .events = {interstitial_events(), rewarded_events(), banner_events()},
+    };
+}
+
+}  // namespace lib_ads::adapters
