@@ -14,16 +14,14 @@ struct ListedNetwork {
     Network (*describe)(const shell::Settings&);
 };
 
-// Pairs a provider key with the function of that name in networks/lib_ads_<key>.cpp.
-#define NETWORK(key)                          \
-    ListedNetwork {                           \
-#key, [](const shell::Settings& settings) { \
-        extern Network key(const shell::Settings&); \
-        return key(settings); \
-    } \
-    }
-
 // clang-format off
+// Pairs a provider key with the function of that name in networks/lib_ads_<key>.cpp.
+#define NETWORK(key)                                          \
+    ListedNetwork{#key, [](const shell::Settings& settings) { \
+        extern Network key(const shell::Settings&);           \
+        return key(settings);                                 \
+    }}
+
 constexpr std::array networks{
     NETWORK(adcolony),
     NETWORK(admob),

@@ -88,7 +88,10 @@ engine::Group& NetworkAdapter::test(double x, double y) {
     }
     column.add_gap();
     for (const PanelExtras::Button& button : network_.panel.buttons) {
-        add(button.label, [this, &button] { send(button.call); });
+        add(button.label, [this, &button] {
+            const engine::Json args = button.call.arguments({shell_, utils_, {}, {}});
+            shell_.log.print_r(link_.call(button.call.name, args), button.label);
+        });
     }
     return column;
 }

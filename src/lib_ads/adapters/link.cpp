@@ -46,15 +46,15 @@ bool Link::offers(std::string_view call) const {
     return exists() && !call.empty() && target_->offers(is_bridge() ? bridge_operation_ : call);
 }
 
-bool Link::call(std::string_view call, engine::Json args) {
+engine::Json Link::call(std::string_view call, engine::Json args) {
     if (!offers(call)) {
-        return false;
+        return nullptr;
     }
     if (is_bridge()) {
         args.insert(args.begin(), engine::Json(call));
         call = bridge_operation_;
     }
-    return json::if_bool(target_->call(call, args)).value_or(false);
+    return target_->call(call, args);
 }
 
 void Link::ask_later(std::string_view question, engine::Json args, std::function<void(bool)> on_answer) {

@@ -22,8 +22,8 @@ public:
     [[nodiscard]] bool is_bridge() const { return exists() && !is_plugin(); }
     [[nodiscard]] bool offers(std::string_view call) const;
 
-    /// Answers whether the result was true.
-    bool call(std::string_view call, engine::Json args);
+    /// Null when the call has no result or cannot be made.
+    engine::Json call(std::string_view call, engine::Json args);
     /// A question whose last argument, added here, is a listener. The answer is the native event that bears the load
     /// name, with the fields `call` and `loaded`. Asking again replaces the question before.
     void ask_later(std::string_view question, engine::Json args, std::function<void(bool loaded)> on_answer);

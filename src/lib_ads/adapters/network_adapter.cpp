@@ -168,7 +168,7 @@ bool NetworkAdapter::send(const Call& call, const HookEntry& hook, const InitPar
     if (!link_.offers(call.name) && !call.if_not_offered.empty()) {
         debug_(call.if_not_offered);
     }
-    return link_.call(call.name, call.arguments(sources));
+    return json::if_bool(link_.call(call.name, call.arguments(sources))).value_or(false);
 }
 
 void NetworkAdapter::tell_bridge(std::string_view line, std::string_view command) {
