@@ -67,7 +67,7 @@ void CrosspromoPanel::add_background(engine::Group& back) {
     const engine::Rect visible = stage().screen().visible();
     auto& pattern = add_item("bg", back.add_at<Image>(visible.centre(), "cross_v3/pattern.png", visible.size()));
     pattern.set_repeat({128, 128});
-    pattern.on_touch(swallow);
+    pattern.on_touch([](const engine::TouchEvent&) { return true; });
 }
 
 void CrosspromoPanel::add_header(engine::Group& front) {

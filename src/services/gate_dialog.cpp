@@ -69,7 +69,11 @@ GateDialog::GateDialog(engine::Stage& stage, shell::Shell& shell, Question quest
 
     const engine::Rect visible = stage.screen().visible();
     constexpr double room_to_shake = 20;
-    back.add<engine::Rectangle>(Size{visible.width() + room_to_shake, visible.height()}, fog_color).on_touch(swallow);
+    auto& fog = back.add<engine::Rectangle>(Size{visible.width() + room_to_shake, visible.height()}, fog_color);
+    fog.on_touch([this](const engine::TouchEvent& event) {
+        accept(event);
+        return true;
+    });
     back.add<engine::Image>(art("bg"), Size{183, 265});
     add_heading(front);
     add_question(front);
@@ -120,7 +124,7 @@ void GateDialog::add_key(std::string_view key, Point position) {
     group.add<engine::Image>(art(key), key_size);
 
     group.on_touch([this, key, &group, &idle, &pressed](const engine::TouchEvent& event) {
-        if (enabled_ && event.phase == engine::TouchPhase::began) {
+        if (accept(event) && event.phase == engine::TouchPhase::began) {
             stage().set_focus(group);
         } else if (stage().has_focus(group) && (event.is_over() || !group.stage_bounds().contains(event.position))) {
             stage().release_focus();
@@ -137,13 +141,18 @@ void GateDialog::add_key(std::string_view key, Point position) {
 void GateDialog::add_button(std::string_view picture, Size size, Point position, void (GateDialog::*action)()) {
     auto& button = layer("front")->add_at<engine::Image>(position, art(picture), size);
     button.on_touch([this, &button, action](const engine::TouchEvent& event) {
-        if (enabled_ && ends_on(button, event)) {
+        if (accept(event) && ends_on(button, event)) {
             stage().release_focus();
             enabled_ = false;
             (this->*action)();
         }
         return true;
     });
+}
+
+bool GateDialog::accept(const engine::TouchEvent& event) {
+    touched_ = touched_ || event.phase == engine::TouchPhase::began;
+    return enabled_ && touched_;
 }
 
 void GateDialog::type(std::string_view key) {

@@ -29,6 +29,9 @@ private:
     void add_key(std::string_view key, engine::Point position);
     void add_button(std::string_view picture, engine::Size size, engine::Point position, void (GateDialog::*action)());
 
+    /// Notes a touch, and answers whether it counts. The one that opened the dialog does not: the finger may well be
+    /// resting where Cancel has just appeared.
+    bool accept(const engine::TouchEvent& event);
     void type(std::string_view key);
     void check_answer();
     void cancel();
@@ -42,6 +45,7 @@ private:
     engine::Text* question_text_ = nullptr;
     engine::Text* answer_text_ = nullptr;  ///< holds the digits typed
     bool enabled_ = true;
+    bool touched_ = false;  ///< a touch has begun on the dialog
 };
 
 }  // namespace services

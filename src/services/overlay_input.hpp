@@ -13,9 +13,4 @@ bool ends_on(engine::Object& control, const engine::TouchEvent& event);
 /// A key filter that consumes nothing and writes a debug line for every key.
 shell::BackKey::Filter key_logger(shell::DebugLog debug);
 
-/// A touch listener for whatever only shields what lies below it.
-inline bool swallow(const engine::TouchEvent& /*event*/) {
-    return true;
-}
-
 }  // namespace services
