@@ -1,0 +1,254 @@
+#include "services/services_rig.hpp"
+
+namespace {
+
+using namespace test;
+using engine::Json;
+using engine::Point;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+
+constexpr const char* list_request = "list.php";
+constexpr const char* list_file = "crosspromo_v3.json";
+constexpr const char* version_file = "crosspromo_v3_version_local.json";
+constexpr const char* button = "cross_v3/more_zenori_games.png";
+constexpr const char* backdrop = "cross_v3/pattern.png";
+constexpr const char* loading = "cross_v3/loading.png";
+
+Json game(const std::string& id) {
+    return {{"app_id", id},
+            {"app_name", "Game " + id},
+            {"url_icon", "cdn.example/icons/" + id + ".png"},
+            {"url_icon_hd", "cdn.example/icons/" + id + "-hd.png"},
+            {"url_store", "store.example/" + id}};
+}
+
+/// On a tablet, 360 x 480 units with "-hd" pictures.
+class MoreGames : public ServicesFixture {
+protected:
+    MoreGames() : ServicesFixture(shell::Edition::play, false, {.device = "android-tablet"}) {}
+
+    void send_list(const Json& version, const std::vector<Json>& games) {
+        respond(list_request, 200, Json{{"version", version}, {"games", games}}.dump());
+    }
+    void send_icon(const std::string& id) { respond("/" + id + "-hd.png", 200, icon, "image/png"); }
+    /// What an earlier run left: a game for each letter, with its icon.
+    void cache(std::string_view ids, engine::EpochSeconds age = 0) {
+        Json list{{"from_web", true}};
+        for (const char id : ids) {
+            list[std::to_string(list.size())] = game({id});
+            write_document(id + std::string("-hd.png"), icon);
+        }
+        write_document(list_file, list.dump());
+        write_document(version_file, Json{{"version", 7}, {"last_update", device.wall_clock() - age}}.dump());
+    }
+    void open_panel() {
+        module.new_crosspromo();
+        wait(201ms);
+    }
+    void switch_button(bool on) {
+        shell.settings.more_zenori_games = on;
+        engine.bus.dispatch(services::RemoteConfigEvent{});
+        wait(300ms);
+    }
+
+    services::Crosspromo& module = services.load_crosspromo();
+    engine::Group& menu = engine.stage.root().add<engine::Group>();
+    std::string icon = png({96, 130});
+};
+
+TEST_F(MoreGames, AFirstVisitFetchesTheListAndThenOneIconAtATime) {
+    open_panel();
+    EXPECT_THAT(requested_urls(),
+                ElementsAre("https://main.example/serkova/list.php?store=play&app=quendalo_kids&version=0"));
+    wait(300ms);
+    send_list("v3", {game("a"), game("b")});
+    send_list("v3", {game("a"), game("b")});
+    ASSERT_EQ(transport.pending().size(), 1U);
+    EXPECT_EQ(transport.pending()[0].url, "https://cdn.example/new_icons/a-hd.png");
+    send_icon("a");
+    wait(1s);
+    EXPECT_TRUE(shows(loading));
+    send_icon("b");
+    wait(500ms);
+
+    EXPECT_FALSE(shows(loading) || shows("cross_v3/new_big.png"));
+    EXPECT_NEAR(leaf("a.png").box.width(), 70, 1e-6);
+    EXPECT_NEAR(leaf("b.png").box.centre().x, -20 + 52.5 + 85, 1e-6);
+    EXPECT_NEAR(leaf("b.png").box.centre().y, 48 + 112.4, 0.01);
+    EXPECT_EQ(read_json(list_file), (Json{{"1", game("a")}, {"2", game("b")}, {"from_web", true}}));
+    EXPECT_EQ(read_json(version_file).at("version"), "v3");
+    EXPECT_EQ(engine.stats().timers, 0U);
+}
+
+TEST_F(MoreGames, TheSwitchRefreshesADayOldListAndNewGamesWearBadgesUntilShown) {
+    cache("a", 86400);
+    module.new_crosspromo_button(menu);
+    EXPECT_FALSE(shows(button));
+    switch_button(true);
+    EXPECT_THAT(request(list_request).url, EndsWith("&version=7"));
+    send_list(8, {game("b"), game("a")});
+    wait(11s);
+    EXPECT_TRUE(shows("cross_v3/new_mini.png"));
+    EXPECT_THAT(transport.pending(), IsEmpty());
+    EXPECT_EQ(read_json(list_file).at("1").at("new"), true);
+
+    tap(leaf(button));
+    wait(401ms);
+    send_icon("b");
+    wait(500ms);
+    EXPECT_TRUE(leaf("b.png").box.contains(leaf("cross_v3/new_big.png").box.centre()));
+    EXPECT_EQ(leaves("cross_v3/download_button.png").size(), 1U);
+    EXPECT_FALSE(shows("cross_v3/new_mini.png"));
+    EXPECT_EQ(read_json(list_file).at("1"), game("b"));
+}
+
+TEST_F(MoreGames, AFailedBackgroundRefreshDoesNotKeepThePanelFromItsIcons) {
+    module.new_crosspromo_button(menu);
+    switch_button(true);
+    fail(list_request);
+    open_panel();
+    send_list(1, {game("a")});
+    send_icon("a");
+    wait(500ms);
+    EXPECT_TRUE(shows("a.png"));
+}
+
+TEST_F(MoreGames, TheButtonLeavesWithTheSwitchEvenInMidPressAndItsListenersWithTheMenu) {
+    cache("a", 86390);
+    const std::size_t listeners = engine.stats().listeners;
+    module.new_crosspromo_button(menu);
+    switch_button(true);
+    tap(leaf(button));
+    switch_button(false);
+    EXPECT_FALSE(shows(button) || shows(backdrop));
+    switch_button(true);
+    tap(leaf(button));
+    wait(401ms);
+    EXPECT_TRUE(shows(backdrop));
+    EXPECT_THAT(requested_urls(), IsEmpty());
+
+    module.destroy();
+    menu.remove();
+    EXPECT_EQ(engine.stats().listeners, listeners);
+}
+
+TEST_F(MoreGames, AnIconErrorEndsTheChainAndTheShippedListStandsInAfterTenSeconds) {
+    open_panel();
+    send_list(1, {game("a"), game("b")});
+    respond("a-hd.png", 404, "<html>");
+    EXPECT_FALSE(engine.files.exists("a-hd.png"));
+    wait(9700ms);
+    EXPECT_THAT(transport.pending(), IsEmpty());
+    EXPECT_TRUE(shows(loading));
+    wait(100ms);
+    tap(leaf("cross_v3/sample_bears.png"));
+    wait(261ms);
+    EXPECT_THAT(opened_urls(), ElementsAre("https://play.store.example/sample_bears"));
+    EXPECT_EQ(read_json(list_file).at("1"), game("a"));
+
+    module.destroy();
+    open_panel();
+    EXPECT_TRUE(is_pending("a-hd.png"));
+}
+
+TEST_F(MoreGames, NoOddAnswerCostsTheCachedList) {
+    cache("a", 90000);
+    const Json list = read_json(list_file);
+    open_panel();
+    for (const char* body :
+         {"", "<html>", "[1]", "null", "{}", R"({"version":{},"games":[3,{}]})", R"({"games":"x"})"}) {
+        respond(list_request, 200, body);
+        EXPECT_EQ(read_json(version_file).at("version"), 7) << body;
+        wait(500ms);
+    }
+    wait(20s);
+    EXPECT_EQ(requested_urls().size(), 20U);
+    EXPECT_TRUE(shows("a.png"));
+    send_list(9, {});
+    EXPECT_EQ(read_json(version_file), (Json{{"version", 9}, {"last_update", device.wall_clock()}}));
+    EXPECT_EQ(read_json(list_file), list);
+}
+
+TEST_F(MoreGames, OnlyPicturesWithPlainNamesAreDownloadedAndKept) {
+    const auto session = engine.files.read("session.dat");
+    std::vector<Json> games{"text", game("broken"), {{"url_icon", "cdn.example/plain.JPG"}}};
+    for (const char* address : {"x/session.dat", "x/..", "x/", "x/..\\a.png", "x\n/a.png"}) {
+        games.push_back({{"url_icon", address}, {"url_icon_hd", address}});
+    }
+    open_panel();
+    send_list(1, games);
+    respond("broken-hd.png", 200, "<html>");
+    respond("plain.JPG", 200, icon);
+    EXPECT_THAT(transport.pending(), IsEmpty());
+    wait(500ms);
+    EXPECT_NEAR(leaf("plain.JPG").box.centre().x, -20 + 52.5, 1e-6);
+    EXPECT_FALSE(engine.files.exists("broken-hd.png"));
+    EXPECT_EQ(engine.files.read("session.dat"), session);
+}
+
+TEST_F(MoreGames, ADamagedListIsFetchedAgainFromVersionZero) {
+    cache("a");
+    write_document(list_file, "{\"1\":");
+    open_panel();
+    EXPECT_TRUE(is_pending("&version=0"));
+}
+
+TEST_F(MoreGames, ADragScrollsALongListAndOpensNothing) {
+    cache("abcdefghijklmnopq");
+    open_panel();
+    const Point fifth = leaf("e.png").box.centre();
+    EXPECT_NEAR(fifth.x, leaf("a.png").box.centre().x, 1e-6);
+    drag(fifth, fifth - Point{0, 11});
+    EXPECT_NEAR(leaf("e.png").box.centre().y, fifth.y - 11, 1e-6);
+    drag({160, 470}, {160, 60});
+    EXPECT_NEAR(leaf("q.png").box.bottom, 480 - 9, 1);
+    wait(1s);
+    EXPECT_THAT(opened_urls(), IsEmpty());
+}
+
+TEST_F(MoreGames, ATapIsReportedOnceAndLeadsToTheStoreThroughTheGate) {
+    shell.settings.parental_gate = true;
+    shell.start_reporting();
+    cache("ab");
+    module.new_crosspromo();
+    tap(leaf("a.png"));  // still fading in
+    wait(201ms);
+    forget_events();
+    tap(leaf("b.png"));
+    tap(leaf("a.png"));
+    wait(1s);
+    EXPECT_THAT(plugin_calls("analytics.app"), ElementsAre(EndsWith(R"(("crosspromo_v3",{"app_name":"Game b"}))")));
+    EXPECT_THAT(opened_urls(), IsEmpty());
+    solve_gate();
+    module.destroy();
+    wait(1001ms);
+    EXPECT_THAT(opened_urls(), ElementsAre("https://store.example/b"));
+}
+
+TEST_F(MoreGames, TheBackKeyClosesTheTopmostOverlayAndTheCloseButtonThePanel) {
+    shell.settings.parental_gate = true;
+    cache("a");
+    open_panel();
+    tap(leaf("a.png"));
+    wait(261ms);
+    key("back");
+    wait(1s);
+    EXPECT_TRUE(!gate_is_open() && shows(backdrop) && shell.back_key.KEY_EVENT_BLOCKED());
+    key("back");
+    wait(201ms);
+    EXPECT_FALSE(module.crosspromo_obj || shell.back_key.KEY_EVENT_BLOCKED());
+
+    open_panel();
+    const Point close = leaf("cross_v3/close_button.png").box.centre();
+    drag(close, close - Point{40, 0});
+    wait(1s);
+    tap(close);
+    wait(626ms);
+    EXPECT_TRUE(module.crosspromo_obj);
+    wait(2ms);
+    EXPECT_FALSE(module.crosspromo_obj);
+}
+
+}  // namespace

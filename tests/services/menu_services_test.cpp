@@ -1,0 +1,45 @@
+#include "support/app_rig.hpp"
+#include "support/loopback_server.hpp"
+
+namespace {
+
+using namespace test;
+using testing::Contains;
+using testing::EndsWith;
+
+/// The real network runs in real time, so the test waits for what it expects instead of for a set time.
+bool comes_true(Rig& rig, const std::function<bool()>& condition) {
+    for (int tries = 0; tries < 1000 && !condition(); ++tries) {
+        rig.wait(20ms);
+    }
+    return condition();
+}
+
+TEST(MenuServices, WorkThroughTheRealHttpClient) {
+    LoopbackServer server(LoopbackServer::Scheme::https);
+    const std::string host = engine::Json(server.host()).dump();
+    AppRig rig({.edition = shell::Edition::play,
+                .overrides = {{"main_server", host}, {"privacy_server", host}, {"house_ad_server", host}}},
+               {.device = "android-tablet", .real_network = true, .ca_file = server.ca_file()});
+    const engine::Json game{{"url_icon", server.host() + "/icons/kite.png"}, {"url_store", "store.example/kite"}};
+    server.serve("/c/zenori_rc.php", R"({"success":1,"mg":"1"})");
+    server.serve("/get_gdpr_config.php", R"({"t":"We care","n":1})");
+    server.serve("/serkova/list.php", engine::Json{{"version", 4}, {"games", {game}}}.dump());
+    server.serve("/new_icons/kite.png", rig.png({96, 130}), "image/png");
+
+    ASSERT_TRUE(comes_true(rig, [&] {
+        return rig.engine.files.exists("gdpr_notice.json") && rig.engine.files.exists("crosspromo_v3.json") &&
+               !rig.app().scenes().changing();
+    }));
+    rig.tap(rig.leaf("images/gdpr_notice/cancel.png"));
+    rig.tap(rig.leaf("cross_v3/more_zenori_games.png"));
+    ASSERT_TRUE(comes_true(rig, [&] { return rig.shows("kite.png"); }));
+    rig.tap(rig.leaf("kite.png"));
+    ASSERT_TRUE(comes_true(rig, [&] { return !rig.opened_urls().empty(); }));
+
+    EXPECT_EQ(rig.opened_urls().front(), "https://store.example/kite");
+    EXPECT_FALSE(rig.shows("We care"));
+    EXPECT_THAT(server.requests(), Contains(EndsWith("&action=close")));
+}
+
+}  // namespace
