@@ -8,14 +8,18 @@
 namespace engine {
 namespace {
 
-constexpr double throw_reach = 0.6;  // the throw gains this many seconds of flight
-constexpr double throw_time = 0.18;  // seconds in which it dies down by 1/e
-constexpr double gravity = 600;      // units a second squared, at weight 1
-constexpr double wind_speed = 26;    // units a second, at strength 1
-constexpr double wind_range = 300;   // units in which a wind dies down by 1/e
+constexpr double throw_reach = 0.65;  // the throw gains this many seconds of flight
+constexpr double throw_time = 0.13;   // seconds in which it dies down by 1/e
+constexpr double gravity = 350;       // units a second squared, at weight 1
+constexpr double wind_speed = 26;     // units a second, at strength 1
+constexpr double wind_range = 300;    // units in which a wind dies down by 1/e
 constexpr double tumbles_per_turn = 5;
 constexpr double edge_on_width = 0.25;
-constexpr double palest_body = 0.66;  // as luminance
+constexpr double cooling_time = 1.5;  // seconds
+constexpr double shimmer = 0.3;       // by how much shining particles differ in each channel
+constexpr double glare_power = 4;
+constexpr double least_green = 0.22;
+constexpr double most_green = 0.7;
 
 double seconds(Duration time) {
     return std::chrono::duration<double>(time).count();
@@ -63,9 +67,8 @@ double thrown(double age) {
 
 }  // namespace
 
-Particle::Particle(const ParticleType& type, Point source, double aim, Duration birth, Random& random)
+Particle::Particle(const ParticleType& type, Point source, double aim, double direction, Duration birth, Random& random)
     : type_(&type), birth_(birth), color_(type.color) {
-    const double direction = aim + within(type.direction_spread, random);
     start_ = position_ = source + emission_offset(type, aim, direction, random);
     velocity_ = heading(direction) * both_ways(type.speed, random);
     alpha_ = upwards(type.alpha, random);
@@ -75,6 +78,11 @@ Particle::Particle(const ParticleType& type, Point source, double aim, Duration 
         rotation_ = direction;
     } else if (type.follows_emitter_rotation) {
         rotation_ += direction;
+    }
+    if (type.additive) {
+        for (double* channel : {&color_.r, &color_.g, &color_.b}) {
+            *channel += within(shimmer, random);
+        }
     }
     spin_ = type.rotation_change * random.between(0.5, 1.5);
     spin_ *= random.integer(0, 1) == 0 ? -1 : 1;
@@ -101,8 +109,9 @@ bool Particle::spent() const {
 }
 
 Transform Particle::placement() const {
-    const double bloom = type_->additive ? thrown(age_) : 1;
-    const double scale = (scale_ + type_->scale_in_speed * age_) * bloom;
+    // A light swells as it flares up and dwindles as it dies.
+    const double bloom = type_->additive ? thrown(age_) * std::sqrt(glare()) : 1;
+    const double scale = std::sqrt(std::max(scale_ + type_->scale_in_speed * age_, 0.0)) * bloom;
     const double facing = std::abs(std::cos(glm::radians(spin_ * age_ * tumbles_per_turn)));
     return engine::placement(position_, {scale * std::lerp(edge_on_width, 1, facing), scale}, rotation_ + spin_ * age_);
 }
@@ -118,14 +127,24 @@ Color Particle::color() const {
     return {color_.r + change, color_.g + change, color_.b + change, alpha()};
 }
 
+double Particle::glare() const {
+    return 1 - std::pow(1 - alpha(), glare_power);
+}
+
+Color Particle::light() const {
+    const Color own = color();
+    const double heat = std::exp(-age_ / cooling_time);
+    return {own.r + heat, own.g + heat, own.b + heat, glare()};
+}
+
 Color Particle::body_color() const {
     const auto [low, high] = std::minmax({color_.r, color_.g, color_.b});
     if (high == low) {
-        return {1, 1, 1, alpha()};
+        return {1, 1, 1, glare()};
     }
     const glm::dvec3 hue = (glm::dvec3{color_.r, color_.g, color_.b} - low) / (high - low);
-    const double strength = std::min(palest_body / glm::dot(hue, {0.3, 0.59, 0.11}), 1.0);
-    return {hue.r, hue.g * strength, hue.b, alpha()};
+    // Green is what makes a hue pale or dark: holding it within limits keeps yellow off white, and blue off black.
+    return {hue.r, std::lerp(least_green, most_green, hue.g), hue.b, glare()};
 }
 
 }  // namespace engine

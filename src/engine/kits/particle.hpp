@@ -11,8 +11,8 @@ namespace engine {
 /// One particle's flight. All but the wind's share follows from its age, so the frame rate does not show in it.
 class Particle {
 public:
-    /// Leaves `source` in about the direction `aim`. The type must outlive it.
-    Particle(const ParticleType& type, Point source, double aim, Duration birth, Random& random);
+    /// Leaves `source` at `direction`, one of those around `aim`. The type must outlive it.
+    Particle(const ParticleType& type, Point source, double aim, double direction, Duration birth, Random& random);
 
     void move_to(Duration now, std::span<const WindField> winds);
 
@@ -24,9 +24,13 @@ public:
     [[nodiscard]] Color color() const;
     /// The hue that it was born with, strong enough to stand out on a pale ground.
     [[nodiscard]] Color body_color() const;
+    /// What it shines with: white at first, cooling to its colour.
+    [[nodiscard]] Color light() const;
 
 private:
     [[nodiscard]] double travel() const;
+    /// The opacity of a shining particle: even a faint light looks bright.
+    [[nodiscard]] double glare() const;
 
     const ParticleType* type_;
     Duration birth_;

@@ -37,7 +37,7 @@ struct ParticleType {
     double fade_out_speed = 0;  ///< below 0
     Duration fade_out_delay{};
 
-    Varied scale{1};  ///< varies upwards
+    Varied scale{1};  ///< of its area; varies upwards
     double scale_in_speed = 0;
     double weight = 0;  ///< 0.01 sinks like a scrap of paper
 

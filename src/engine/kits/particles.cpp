@@ -2,13 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr double core_scale = 0.6;  // of the light within a shining particle's body
+// A shining particle's body is this many units larger than its picture, and the light in it this share smaller.
+constexpr double body_growth = 12;
+constexpr double core_shrink = 0.35;
+
+/// From -0.5 to 0.5. The first is in the middle, and however many follow, they leave neither gaps nor clumps.
+double place_in_fan(double number) {
+    return std::remainder(number * std::numbers::phi, 1.0);
+}
 
 }  // namespace
 
@@ -72,27 +80,28 @@ void Emitter::update() {
 void Emitter::emit(Stream& stream) {
     Random& random = particles_.engine_.random;
     for (; stream.to_come > 0; --stream.to_come) {
-        const double progress = static_cast<double>(stream.total - stream.to_come) / stream.total;
+        const double number = stream.total - stream.to_come;
+        const double progress = number / stream.total;
         const Duration birth = started_ + stream.emission.delay + stream.emission.duration * progress;
         if (birth > stage().scheduler().now()) {
             return;
         }
+        const double direction = aim_ + stream.type.direction_spread * place_in_fan(number);
         const int picture = random.integer(0, static_cast<int>(stream.pictures.size()) - 1);
-        stream.flying.push_back(
-            {Particle(stream.type, source_, aim_, birth, random), &stream.pictures[static_cast<std::size_t>(picture)]});
+        stream.flying.push_back({Particle(stream.type, source_, aim_, direction, birth, random),
+                                 &stream.pictures[static_cast<std::size_t>(picture)]});
     }
 }
 
 void Emitter::move(Stream& stream) {
     const Rect screen = stage().screen().visible();
     const Transform on_stage = to_stage();
-    const Rect box = Rect::centred(stream.type.size);
     for (Flying& each : stream.flying) {
         each.particle.move_to(stage().scheduler().now(), particles_.winds_);
     }
     std::erase_if(stream.flying, [&](const Flying& each) {
-        const Rect overlap = apply(on_stage * each.particle.placement(), box).intersected(screen);
-        const bool off_screen = overlap.width() < 0 || overlap.height() < 0;
+        const Rect box = Rect::centred(stream.type.size, apply(on_stage, each.particle.position()));
+        const bool off_screen = box.intersected(screen).empty();
         const bool ends = each.particle.spent() || (stream.type.removed_off_screen && off_screen);
         if (ends) {
             ended_.push_back(each.particle.position());
@@ -103,18 +112,19 @@ void Emitter::move(Stream& stream) {
 
 void Emitter::paint(const Painter& painter) {
     for (const Stream& stream : streams_) {
-        const auto paint_all = [&](double scale, Color (Particle::*color)() const, Blend blend) {
-            const Rect box = Rect::centred({stream.type.size.width * scale, stream.type.size.height * scale});
+        const Size size = stream.type.size;
+        const auto paint_all = [&](double growth, Color (Particle::*color)() const, Blend blend) {
+            const Rect box = Rect::centred({size.width + growth, size.height + growth});
             for (const auto& [particle, picture] : stream.flying) {
                 painter.within(particle.placement())
                     .picture(*picture->texture, box, Painter::whole_texture, (particle.*color)(), blend);
             }
         };
         if (stream.type.additive) {
-            paint_all(1, &Particle::body_color, blend::normal);
-            paint_all(core_scale, &Particle::color, blend::add);
+            paint_all(body_growth, &Particle::body_color, blend::normal);
+            paint_all(-core_shrink * std::min(size.width, size.height), &Particle::light, blend::add);
         } else {
-            paint_all(1, &Particle::color, blend::normal);
+            paint_all(0, &Particle::color, blend::normal);
         }
     }
 }
