@@ -23,8 +23,7 @@ struct Record {
     std::string out_image;  ///< what is put on the cake
     engine::Size out_image_size;
 
-    /// A fixed item has one place and replaces what its step held; a free one is placed by dragging, any number of
-    /// times.
+    /// A fixed item has one place and replaces what its step held; free ones are placed by dragging, and add up.
     bool is_out_image_fixed = false;
     engine::Point out_image_position{0, 0};   ///< a fixed item's centre, y counted from the bottom
     engine::Point reference_point{0.5, 0.5};  ///< the anchor of a free item that is put at the finger

@@ -96,7 +96,7 @@ void Celebration::start_eating() {
     eating_.load([this] { blow_busy_ = false; });
 }
 
-// The picture that hears this exists only while no flame burns.
+// Needs no look at the flames: the picture that it listens on exists only while none burns.
 bool Celebration::eat_touch(const engine::TouchEvent& event) {
     if (event.phase == engine::TouchPhase::began) {
         blow_button_.set_alpha(0);

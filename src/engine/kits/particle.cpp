@@ -15,8 +15,10 @@ constexpr double wind_speed = 26;     // units a second, at strength 1
 constexpr double wind_range = 300;    // units in which a wind dies down by 1/e
 constexpr double tumbles_per_turn = 5;
 constexpr double edge_on_width = 0.25;
+
+// Shining particles.
 constexpr double cooling_time = 1.5;  // seconds
-constexpr double shimmer = 0.3;       // by how much shining particles differ in each channel
+constexpr double shimmer = 0.3;       // by how much they differ in each channel
 constexpr double glare_power = 4;
 constexpr double least_green = 0.22;
 constexpr double most_green = 0.7;

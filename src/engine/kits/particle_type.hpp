@@ -30,7 +30,7 @@ struct ParticleType {
 
     Varied speed;                 ///< in units; varies both ways, the middle being likeliest
     double speed_change = 0;      ///< as a share of the present speed
-    double direction_spread = 0;  ///< the whole width of the fan around the emitter's direction
+    double direction_spread = 0;  ///< the whole width of the fan around the emitter's aim, which is filled evenly
 
     Varied alpha{1};  ///< varies upwards
     double fade_in_speed = 0;
