@@ -11,10 +11,10 @@ from studio.bakery.footprints import SHAPES
 from studio.bakery.glaze import GLAZES, glazed
 from studio.bakery.ribbon import ribboned
 from studio.bakery.sponge import FLAVOURS
-from studio.catalogue import Category, Item
-from studio.free_items import HEADER_ICON, ICON
-from studio.paint import at
-from studio.products import Picture
+from studio.catalogue.free_items import HEADER_ICON, ICON
+from studio.catalogue.records import Category, Item
+from studio.drawing.svg import at
+from studio.pipeline.products import Picture
 
 PLAIN = "vanilla"  # the sponge under an icing in an icon
 HEADER_FLAVOURS = dict(zip(SHAPES, ("rainbow", "chocolate", "strawberry", "blueberry", "lemon")))

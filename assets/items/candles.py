@@ -2,14 +2,18 @@
 from dataclasses import replace
 from functools import partial
 
-from studio.decorations import Decoration, category, decoration
-from studio.free_items import ICON, fitted
-from studio.modelling import SUGAR, blush, chip, edge, fill, gleam, glint, line, roll, rope, smile, solid, washed
-from studio.outlines import circle, heart, oval, slab, star
-from studio.paint import GO_GREEN, LILAC, ORANGE, SKY, SUN, at, light, linear
+from studio.catalogue.decorations import Decoration, category, decoration
+from studio.catalogue.free_items import ICON, fitted
+from studio.confectionery.gloss import chip, gleam, glint, glossy, roll, rope
+from studio.drawing.colours import GO_GREEN, LILAC, ORANGE, SKY, SUGAR, SUN, edge, light
+from studio.drawing.lighting import blush
+from studio.drawing.outlines import circle, heart, oval, slab, star
+from studio.drawing.paint import fill, line, linear, washed
+from studio.drawing.svg import at
+from studio.props.trimmings import FLAME, flame, smile
 
 RED, ROSE, BLUE, TEAL, VIOLET = "#ff5a62", "#ff6a9e", "#35aef0", "#35cdb0", "#a279f0"
-WICK, FLAME = 5.5, 14
+WICK, FLAME_ROOM = 5.5, 14
 
 
 def wick(tip, x=0, length=WICK):
@@ -17,19 +21,11 @@ def wick(tip, x=0, length=WICK):
     return (line(f"M{x} {tip + .9}v{length}", "#7a5560", 1.7) + line(f"M{x} {tip + 2.6}v{length - 1.7}", SUGAR, .8))
 
 
-def flame(x, y):
-    """A flame on the wick whose tip is (x, y); only icons burn."""
-    tongue = "M.5-13C1.5-9 4.4-6 4.4-2.2A4.4 4.4 0 0 1-4.4-2.2C-4.4-6.5-.5-8.5 .5-13Z"
-    return at(x, y + .6, blush(0, -4, 10, 11, "#ffd95a", .6) + line(tongue, "#f58a1f", .7)
-              + washed(tongue, linear("#ff8a2a", "#ffb52e", "#ffd23f"))
-              + at(0, .2, washed(tongue, linear("#ffe97a", "#fffdf0")), .55))
-
-
 def taper(tip, colour, pattern):
     """A straight candle with a melted top."""
     top, half = tip + WICK + .5, 3.35
     wax = f"M{-half} {top}a{half} 1.4 0 0 1 {2 * half} 0V-1.3a{half} 1.5 0 0 1 {-2 * half} 0Z"
-    return (solid(wax, colour, half * .55, pattern) + gleam(f"M{-half * .45:.2f} {top + 4}V-6", .9, .6)
+    return (glossy(wax, colour, half * .55, pattern) + gleam(f"M{-half * .45:.2f} {top + 4}V-6", .9, .6)
             + fill(oval(0, top, half - .2, 1.3), light(colour, .62)) + wick(tip, length=WICK - 1))
 
 
@@ -74,23 +70,23 @@ def pillar(tip):
     stars = "".join(fill(star(x, y, 2.3, x * 5), "#ffe27a") for x, y in ((-4.6, -6), (4, -4.6), (.4, -12.4), (8, -13)))
     drips = ("M-9.3 0a9.3 3 0 0 1 18.6 0V6a1.8 1.8 0 0 1-3.6 0c0-2-2.6-2-2.6 0V9.5a2.1 2.1 0 0 1-4.2 0"
              "V6.5c0-2-3.4-2-3.4 0V8a2.4 2.4 0 0 1-4.8 0Z")
-    return (solid(f"M-8.6 {top}H8.6V-2a8.6 3 0 0 1-17.2 0Z", VIOLET, 3.6, stars)
-            + at(0, top, solid(drips, "#dfc8ff", 1.4) + gleam("M-7.2 3.5V7.5", 1)
+    return (glossy(f"M-8.6 {top}H8.6V-2a8.6 3 0 0 1-17.2 0Z", VIOLET, 3.6, stars)
+            + at(0, top, glossy(drips, "#dfc8ff", 1.4) + gleam("M-7.2 3.5V7.5", 1)
                  + washed(oval(0, .1, 7, 1.9), linear(LILAC, SUGAR))) + wick(tip, length=WICK + .4))
 
 
 def shaped(tip, stem_colour, head):
     """A wax figure, drawn around a point 16 units below the wick's tip, on a striped stem."""
-    return (solid(slab(-2.3, tip + 20, 4.6, -tip - 20, 1.6), stem_colour, 1.3, barber_stripes(SUGAR))
+    return (glossy(slab(-2.3, tip + 20, 4.6, -tip - 20, 1.6), stem_colour, 1.3, barber_stripes(SUGAR))
             + wick(tip, length=12) + at(0, tip + 16, head))
 
 
 def starry(tip):
-    return shaped(tip, ORANGE, solid(star(0, 1, 12.4), "#ffd23f", 2.6) + smile(0, .8, .68) + glint(-2, -5.4, 1.4, -60))
+    return shaped(tip, ORANGE, glossy(star(0, 1, 12.4), "#ffd23f", 2.6) + smile(0, .8, .68) + glint(-2, -5.4, 1.4, -60))
 
 
 def hearted(tip):
-    return shaped(tip, ROSE, solid(heart(0, -2, 11), "#ff4a6e", 3) + line(heart(0, -2.2, 7.2), SUGAR, .9, .85)
+    return shaped(tip, ROSE, glossy(heart(0, -2, 11), "#ff4a6e", 3) + line(heart(0, -2.2, 7.2), SUGAR, .9, .85)
                   + glint(-6.8, -7.8, 1.9))
 
 
@@ -101,8 +97,9 @@ def candle(body, width, height, shadow):
 
 
 def lit(unlit, wick_x=0):
-    return Decoration(unlit.width, unlit.height + FLAME, unlit.shadow,
-                      lambda: unlit.body() + flame(wick_x, -unlit.foot))
+    """The candle with a flame of its own, for icons and the menu."""
+    fire = at(wick_x, 3 - unlit.foot, blush(0, -6.5, 10, 11, "#ffd95a") + line(FLAME, "#f58a1f", .7) + flame())
+    return Decoration(unlit.width, unlit.height + FLAME_ROOM, unlit.shadow, lambda: unlit.body() + fire)
 
 
 # body, width, height, half its shadow, and the height of the stouter copy that fills an icon better

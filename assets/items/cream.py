@@ -3,12 +3,17 @@ import math
 
 import numpy as np
 
-from items.fruit import orange_slice
-from studio.decorations import category, decoration, numbered
-from studio.modelling import SUGAR, bead, blush, chip, deep, line, solid, sprinkles, stalk
-from studio.outlines import oval, slab
-from studio.paint import LILAC, at
-from studio.piping import piped
+from studio.catalogue.decorations import category, decoration, numbered
+from studio.confectionery.gloss import bead, chip, glossy, stalk
+from studio.confectionery.nozzle import piped
+from studio.drawing.colours import LILAC, SUGAR, deep
+from studio.drawing.lighting import blush
+from studio.drawing.outlines import oval, slab
+from studio.drawing.paint import line
+from studio.drawing.svg import at
+from studio.props.trimmings import sprinkles
+
+from .fruit import orange_slice
 
 VANILLA, STRAWBERRY, CHOCOLATE = "#fff0da", "#ff9cbf", "#a2653f"
 PEPPERMINT, LEMON, BLUEBERRY = "#8fe6c8", "#ffe273", "#86d2fa"
@@ -65,7 +70,7 @@ def strawberry_rosette():
 @decoration(31, 38, shadow=14)
 def mocha_with_wafer():
     stripes = line("".join(f"M-4 {-y}l8-4" for y in range(2, 28, 5)), CHOCOLATE, 1.7)
-    wafer = solid(slab(-2.6, -26, 5.2, 26, 1), "#f3c27a", 1.5, stripes) + chip(oval(0, -25.6, 2.3, 1.1), CHOCOLATE)
+    wafer = glossy(slab(-2.6, -26, 5.2, 26, 1), "#f3c27a", 1.5, stripes) + chip(oval(0, -25.6, 2.3, 1.1), CHOCOLATE)
     return at(1, -8, wafer, turn=22) + kiss([CHOCOLATE, VANILLA], ridges=10, groove=.24, twist=-.3)
 
 

@@ -1,11 +1,13 @@
 """Sugar flowers."""
 import math
 
-from studio.decorations import category, decoration, numbered
-from studio.modelling import (LEAF, SUGAR, bead, blush, chip, deep, edge, fill, gleam, glint, leaf, line, mirrored,
-                              solid, squashed, stalk, washed)
-from studio.outlines import around, blade, circle, oval, paddle, polar
-from studio.paint import PLUM, SUN, at, light, linear, points
+from studio.catalogue.decorations import category, decoration, numbered
+from studio.confectionery.gloss import LEAF, bead, chip, gleam, glint, glossy, leaf, stalk
+from studio.drawing.colours import PLUM, SUGAR, SUN, deep, edge, light
+from studio.drawing.lighting import blush
+from studio.drawing.outlines import around, blade, circle, oval, paddle, polar
+from studio.drawing.paint import fill, line, linear, washed
+from studio.drawing.svg import at, mirrored, points, squashed
 
 
 def petal(outline, colour, throat=None, marks=""):
@@ -30,7 +32,7 @@ def foliage(y, length):
 def seed_head(radius, colour, seed_colour, count):
     seeds = "".join(circle(*polar(radius * .88 * math.sqrt((n + .5) / count), n * 137.5), .5) for n in range(count))
     return (blush(.5, .8, radius * 1.5, radius * 1.5, PLUM, .4)
-            + solid(circle(0, 0, radius), colour, radius * .35, fill(seeds, seed_colour, .75))
+            + glossy(circle(0, 0, radius), colour, radius * .35, fill(seeds, seed_colour, .75))
             + glint(-radius * .38, -radius * .42, radius * .26))
 
 
@@ -46,7 +48,7 @@ def rose():
     red = "#f93f68"
 
     def wrapped(outline, lip):
-        return solid(outline, red, 1.9) + line(lip, light(red, .65), .8, .85)
+        return glossy(outline, red, 1.9) + line(lip, light(red, .65), .8, .85)
 
     skirt = chip("M1-3C-4 2-11 1-12.5-4.5C-17-8-15.5-15-11-16L0-16Z", red)
     behind = "".join(at(0, 0, chip(paddle(13.6, 6.4), deep(red, .15)), turn=turn) for turn in (-22, -62))
@@ -76,8 +78,8 @@ def tulip():
     flame = blush(0, -19, 9, 8, "#ffd24a", .85)
     return (stalk("M0-1Q-1-10 0-20", 2.2, LEAF) + leaf(-.4, 0, 21, -33, plumpness=.19)
             + leaf(.2, 0, 19, 37, plumpness=.2) + at(0, -20, chip(blade(19, 6.4), deep(colour, .35)))
-            + solid("M-1-18.5C8-17.5 11-26 8.6-37C1-35-4-27-1-18.5Z", colour, 2, flame)
-            + solid("M2-18.6C-8-17-11-26-8.6-37C-1-35 6-27 2-18.6Z", colour, 2.2, flame)
+            + glossy("M-1-18.5C8-17.5 11-26 8.6-37C1-35-4-27-1-18.5Z", colour, 2, flame)
+            + glossy("M2-18.6C-8-17-11-26-8.6-37C-1-35 6-27 2-18.6Z", colour, 2.2, flame)
             + gleam("M-6.8-32.5Q-7.6-28-6.2-24.5", 1.1))
 
 
@@ -126,7 +128,7 @@ def water_lily():
 
     pad = "M0-5L7 1.6C14 .8 19-1.8 19-5C19-9 10-12 0-12S-19-9-19-5S-9 2.2 1.5 2Z"
     stamens = "".join(stalk(f"M0-8L{points([polar(10, angle, 0, -7)])}", 1.1, SUN) for angle in (-26, 26, -13, 13, 0))
-    return (solid(pad, "#4fbf6a", 1.6) + fan("#f764a8", [(18, 62), (20, 32), (20.5, 0)]) + fan("#ff82ba", [(18, 17)])
+    return (glossy(pad, "#4fbf6a", 1.6) + fan("#f764a8", [(18, 62), (20, 32), (20.5, 0)]) + fan("#ff82ba", [(18, 17)])
             + stamens + fan("#ff9cc8", [(17, 82), (15, 46), (9.5, 0)]))
 
 

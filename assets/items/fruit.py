@@ -1,11 +1,13 @@
 """Fresh fruit."""
 import math
 
-from studio.decorations import category, decoration, numbered
-from studio.modelling import (BARK, LEAF, bead, blush, chip, deep, edge, fill, gleam, glint, leaf, line, solid,
-                              squashed, stalk, washed, within)
-from studio.outlines import around, blade, circle, oval, paddle, polar, rounded, star
-from studio.paint import at, linear, points, radial
+from studio.catalogue.decorations import category, decoration, numbered
+from studio.confectionery.gloss import BARK, LEAF, bead, chip, gleam, glint, glossy, leaf, stalk
+from studio.drawing.colours import deep, edge
+from studio.drawing.lighting import blush
+from studio.drawing.outlines import around, blade, circle, oval, paddle, polar, rounded, star
+from studio.drawing.paint import fill, line, linear, radial, washed
+from studio.drawing.svg import at, clipped, points, squashed
 
 
 def freckles(x, y, radius, count, colour):
@@ -21,8 +23,8 @@ def strawberry():
     rows = [(-19, (-9.6, -3.4, 3.4, 9.6)), (-14.4, (-6.6, 0, 6.6)), (-10, (-8, -3, 3, 8)), (-6, (-4.6, 0, 4.6)),
             (-2.6, (-2, 2))]
     seeds = "".join(at(x, y - x * x * .014, seed, 1 - abs(x) * .015, x * 2) for y, row in rows for x in row)
-    berry = solid("M0-25C6-28 12.6-25.5 12.6-18C12.6-11 6 .4 0 .4S-12.6-11-12.6-18C-12.6-25.5-6-28 0-25Z", red, 4,
-                  blush(0, -24, 11, 5, "#a80f35", .6) + seeds)
+    berry = glossy("M0-25C6-28 12.6-25.5 12.6-18C12.6-11 6 .4 0 .4S-12.6-11-12.6-18C-12.6-25.5-6-28 0-25Z", red, 4,
+                   blush(0, -24, 11, 5, "#a80f35", .6) + seeds)
     calyx = "".join(leaf(0, -26.2, length, turn, plumpness=.24) for length, turn in
                     ((8, -62), (8, 62), (11, -100), (11, 100), (9, -140), (9, 140), (7, 180)))
     return at(0, 0, berry + glint(-7.4, -16.4, 2.7, -104) + glint(-5.6, -11.4, .8) + calyx
@@ -31,8 +33,8 @@ def strawberry():
 
 def cherry(x, y):
     red = "#e01840"
-    return at(x, y, solid("M0-6.4C4-9 8.4-6 8.4-.8C8.4 4.5 4.5 7.6 0 7.6S-8.4 4.5-8.4-.8"
-                          "C-8.4-6-4-9 0-6.4Z", red, 3.2, blush(2, 4, 5, 3, "#ff6a70"))
+    return at(x, y, glossy("M0-6.4C4-9 8.4-6 8.4-.8C8.4 4.5 4.5 7.6 0 7.6S-8.4 4.5-8.4-.8"
+                           "C-8.4-6-4-9 0-6.4Z", red, 3.2, blush(2, 4, 5, 3, "#ff6a70"))
               + line("M-2-4.8Q0-3.4 2.2-4.8", edge(red), .7, .8) + glint(-4.4, -2.8, 2.1, -55)
               + fill(circle(-5.4, 1.3, .6), "#fff", .75))
 
@@ -53,7 +55,7 @@ def banana():
     marks = (fill(ridge + "H30V9H-20Z", "#f7b318", .5) + line(ridge, deep(yellow, .6), .6, .7)
              + blush(13, -25, 6, 7, "#8fc63c", .95) + blush(-19, -10, 6, 5, "#a8c83c", .7)
              + fill(circle(5, -3, .4) + circle(7.5, -4.5, .3) + circle(-8, -3.4, .35), BARK, .6))
-    return (solid(skin, yellow, 2.6, marks) + gleam("M-9-8.2C-2-7.4 5-10 8.6-15.5", 1.2)
+    return (glossy(skin, yellow, 2.6, marks) + gleam("M-9-8.2C-2-7.4 5-10 8.6-15.5", 1.2)
             + chip(rounded([(10.6, -29), (15.3, -29.6), (15.4, -27.2), (10.7, -26.8)], .9), BARK)
             + chip(oval(-18.7, -10, 1.1, 1.8), "#7a4a2c"))
 
@@ -69,8 +71,8 @@ def orange_slice():
 @decoration(40, 38, shadow=16)
 def orange():
     peel = "#ff9420"
-    return (solid(circle(-5, -14.5, 13), peel, 4.5, freckles(-5, -14.5, 13, 70, deep(peel, .5))
-                  + blush(6, -9, 12, 13, deep(peel, .9)))
+    return (glossy(circle(-5, -14.5, 13), peel, 4.5, freckles(-5, -14.5, 13, 70, deep(peel, .5))
+                   + blush(6, -9, 12, 13, deep(peel, .9)))
             + glint(-11, -20.5, 2.8) + leaf(-4, -26, 13, 68) + chip(star(-4, -25.8, 1.9), "#6aa83a")
             + at(7.4, -9.6, orange_slice()))
 
@@ -78,7 +80,7 @@ def orange():
 def blueberry(x, y, radius, turn):
     blue = "#5568d6"
     crown = squashed(line(star(0, 0, 2.5), "#a9b8f7", 1.1) + fill(star(0, 0, 2.5), "#2a2a78"), .72)
-    return (solid(oval(x, y, radius, radius * .92), blue, 3, blush(x - 2, y - 3, 6, 5, "#c4d2ff", .55))
+    return (glossy(oval(x, y, radius, radius * .92), blue, 3, blush(x - 2, y - 3, 6, 5, "#c4d2ff", .55))
             + at(*polar(radius * .46, turn, x, y), crown, turn=turn) + glint(x - radius * .55, y - 1.6, 1.4, -65))
 
 
@@ -110,12 +112,12 @@ def watermelon():
     seeds = "".join(at(*polar(radius, angle), seed, turn=angle) for radius, angles in
                     ((9, (112, 146, 180, 214, 248)), (4, (135, 180, 225))) for angle in angles)
     cut = rounded([(-19, 0), (-17.4, -3.2), (18.6, -3.2), (19, 0)], .8)
-    top = within(cut, fill(cut, "#4dbb58") + fill("M-16.8 0l1.6-4H16.4L16.8 0Z", "#effbd0")
-                 + fill("M-14.8 0l1.6-4H14.4L14.8 0Z", "#ff8b94"))
+    top = clipped(fill(cut, "#4dbb58") + fill("M-16.8 0l1.6-4H16.4L16.8 0Z", "#effbd0")
+                  + fill("M-14.8 0l1.6-4H14.4L14.8 0Z", "#ff8b94"), cut)
     face = (fill(half(16.8), "#e4f7b8")
             + washed(half(14.9), radial(deep(red, .15), red, "#ff7f88", centre=(.5, 0), radius=1))
             + freckles(0, 0, 14, 60, "#ffc0c0") + seeds)
-    return at(0, -18.6, line(cut, edge("#3aa850"), 1.3) + solid(half(19), "#3aa850", 1.2, face) + top
+    return at(0, -18.6, line(cut, edge("#3aa850"), 1.3) + glossy(half(19), "#3aa850", 1.2, face) + top
               + gleam("M-13 0H-1M2 0H4", .7), turn=-14)
 
 
@@ -128,7 +130,7 @@ def kiwi():
     flesh = (washed(circle(0, 0, 12), radial("#f4fbc0", "#c4e85a", green, "#62b52c", centre=(.5, .5), radius=.5))
              + line(rays, "#efffc0", .55, .6) + seeds + blush(0, 0, 5.4, 5.8, "#fffde0", 1)
              + fill(oval(0, 0, 2.7, 3.2), "#fffde0"))
-    return (solid(circle(1.6, -13.2, 13), "#a5733f", 2, freckles(1.6, -13.2, 13, 150, "#5e3c20"))
+    return (glossy(circle(1.6, -13.2, 13), "#a5733f", 2, freckles(1.6, -13.2, 13, 150, "#5e3c20"))
             + at(-1.4, -12.8, chip(circle(0, 0, 12.8), "#b98850") + flesh
                  + gleam("M-9.6-2.5A10 10 0 0 1-4.5-8.9M-2.2-9.7h.1", 1.3, .75)))
 
@@ -137,9 +139,9 @@ def kiwi():
 def apple():
     red = "#ee3038"
     streaks = line("M-5-22Q-10-14-6-5M5-22Q10-15 7-7M1-20Q3-14 2-9", "#ffb070", .8, .25)
-    return (solid("M0-23C6-28 14-24.5 14-15C14-7 9 .4 4.5 .4C2.5 .4 1.5-.5 0-.5S-2.5 .4-4.5 .4"
-                  "C-9 .4-14-7-14-15C-14-24.5-6-28 0-23Z", red, 4.5,
-                  blush(0, -22, 9, 5, "#ffd45a", .8) + blush(-5, -11, 8, 9, "#ff8a4a", .5) + streaks)
+    return (glossy("M0-23C6-28 14-24.5 14-15C14-7 9 .4 4.5 .4C2.5 .4 1.5-.5 0-.5S-2.5 .4-4.5 .4"
+                   "C-9 .4-14-7-14-15C-14-24.5-6-28 0-23Z", red, 4.5,
+                   blush(0, -22, 9, 5, "#ffd45a", .8) + blush(-5, -11, 8, 9, "#ff8a4a", .5) + streaks)
             + line("M-3.5-21.4Q0-19 3.5-21.4", edge(red), .8, .8) + stalk("M0-21Q0-27-2.5-31", 1.7, BARK)
             + leaf(-.2, -26.5, 13, 62) + glint(-8.4, -18, 3, -58) + fill(circle(-10.2, -12.4, .8), "#fff", .7))
 
@@ -159,10 +161,10 @@ def grapes():
 def pear():
     green = "#bfdc45"
     return (stalk("M0-30Q0-34.5 2.2-37", 1.6, BARK)
-            + solid("M0-31C5-31 6-26.5 6.8-23C7.8-19 12.4-17 12.4-10.5C12.4-3 6.5 .4 0 .4"
-                    "S-12.4-3-12.4-10.5C-12.4-17-7.8-19-6.8-23C-6-26.5-5-31 0-31Z", green, 3.8,
-                    blush(-3, -13, 9, 11, "#fff27a", .7) + blush(5.5, -9, 8, 8, "#ff9a55", .7)
-                    + freckles(2, -9, 9, 16, "#8a8a2a"))
+            + glossy("M0-31C5-31 6-26.5 6.8-23C7.8-19 12.4-17 12.4-10.5C12.4-3 6.5 .4 0 .4"
+                     "S-12.4-3-12.4-10.5C-12.4-17-7.8-19-6.8-23C-6-26.5-5-31 0-31Z", green, 3.8,
+                     blush(-3, -13, 9, 11, "#fff27a", .7) + blush(5.5, -9, 8, 8, "#ff9a55", .7)
+                     + freckles(2, -9, 9, 16, "#8a8a2a"))
             + leaf(.2, -33, 12, -84) + glint(-7.2, -13.6, 2.5, -58) + gleam("M-3.8-24Q-3.4-27-2-28", 1.1))
 
 
@@ -177,7 +179,7 @@ def pineapple():
     fronds = [(18.5, 0, .3), (17, -20, .2), (17, 20, .3), (14, -42, .1), (14, 42, .2), (11, -68, 0), (11, 68, .1),
               (12, -13, 0), (12, 15, 0), (7.5, -40, 0), (7.5, 42, 0), (7, 0, 0)]
     crown = "".join(at(0, -23, chip(blade(length, 2.3), deep(LEAF, dark)), turn=turn) for length, turn, dark in fronds)
-    return solid(body, gold, 3.6, fill(body, "#cf7a1c") + scales) + crown + glint(-6, -17.5, 1.8, -60)
+    return glossy(body, gold, 3.6, fill(body, "#cf7a1c") + scales) + crown + glint(-6, -17.5, 1.8, -60)
 
 
 @decoration(41, 36, shadow=17)

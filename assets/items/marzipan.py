@@ -1,6 +1,6 @@
 """Step 5: the marzipan animals."""
-from studio.decorations import category
-from studio.free_items import free_item
+from studio.catalogue.decorations import category
+from studio.catalogue.free_items import free_item
 
 from .animals.faraway import dinosaur, elephant, lion, penguin, unicorn
 from .animals.homely import bear, bunny, cat, frog, owl, piglet, puppy

@@ -1,9 +1,12 @@
 """Tall ornaments on picks."""
-from studio.decorations import category, decoration, numbered
-from studio.modelling import (SUGAR, bead, blush, chip, deep, edge, fill, gleam, glint, line, mirrored, rope, smile,
-                              solid, sparkle, stalk, washed)
-from studio.outlines import around, circle, heart, oval, polar, rounded, slab, star
-from studio.paint import GO_GREEN, INK, LILAC, MINT, ORANGE, PINK, PLUM, SKY, at, contact_shadow, light, linear
+from studio.catalogue.decorations import category, decoration, numbered
+from studio.confectionery.gloss import bead, chip, gleam, glint, glossy, rope, stalk
+from studio.drawing.colours import GO_GREEN, INK, LILAC, MINT, ORANGE, PINK, PLUM, SKY, SUGAR, WHITE, deep, edge, light
+from studio.drawing.lighting import blush, contact_shadow
+from studio.drawing.outlines import around, circle, heart, oval, polar, rounded, slab, sparkle, star
+from studio.drawing.paint import fill, line, linear, washed
+from studio.drawing.svg import at
+from studio.props.trimmings import bow, smile
 
 GOLD, RED, WOOD = "#ffcb32", "#ff5468", "#efc48a"
 
@@ -15,21 +18,13 @@ def pick(height, x=0):
 def straw(height, colour, x=0):
     """A striped paper pick."""
     stripes = line("".join(f"M{x - 3} {-y}l6-4" for y in range(0, height, 7)), SUGAR, 2.4)
-    return solid(slab(x - 1.7, -height, 3.4, height + .3, 1.2), colour, 1, stripes)
+    return glossy(slab(x - 1.7, -height, 3.4, height + .3, 1.2), colour, 1, stripes)
 
 
-def bow(x, y, colour, scale=1):
-    loop = "M0 0C-3-5-10-7-10.5-2C-11 4-4 3.5 0 0Z"
-    half = (chip("M-1 0C-4 3-6.5 6-7.5 10L-4.4 9L-3 11.6C-2.4 7.5-1 4 1 1Z", deep(colour, .15))
-            + chip(loop, colour) + line("M-2-.3Q-4.5-1.6-6.6-1", deep(colour, .6), .8)
-            + gleam("M-8.8-2.4Q-8.4-4-6.4-3.6", .7))
-    return at(x, y, half + mirrored(half) + bead(0, 0, 2.3, colour), scale)
-
-
-def cloud(x, y, scale=1):
+def smiling_cloud(x, y, scale=1):
     puffs = oval(0, 3.4, 8, 4) + "".join(
         circle(*puff) for puff in ((-7.5, 1.5, 5), (-2.6, -3, 6), (4.2, -1.6, 5.2), (8, 2.2, 4.4)))
-    return at(x, y, solid(puffs, "#e4f1ff", 2.2, blush(-2, -2, 12, 8, "#ffffff", 1)) + smile(0, 1, .62), scale)
+    return at(x, y, glossy(puffs, "#e4f1ff", 2.2, blush(-2, -2, 12, 8, "#ffffff", 1)) + smile(0, 1, .62), scale)
 
 
 def small_star(x, y, radius, colour, turn=0):
@@ -41,8 +36,8 @@ def rainbow():
     colours = [RED, ORANGE, "#ffe04a", GO_GREEN, SKY, LILAC]
     arcs = "".join(rope(f"M{-radius} -34A{radius} {radius} 0 0 1 {radius} -34", 3.5, colour)
                    for radius, colour in zip((29.5, 25.9, 22.3, 18.7, 15.1, 11.5), colours))
-    return (pick(46) + arcs + gleam("M-26.4-48A30 30 0 0 1-13-61", 1) + cloud(-21.5, -32, 1.08)
-            + cloud(21.5, -32, 1.08) + sparkle(17, -55, 3.4))
+    return (pick(46) + arcs + gleam("M-26.4-48A30 30 0 0 1-13-61", 1) + smiling_cloud(-21.5, -32, 1.08)
+            + smiling_cloud(21.5, -32, 1.08) + fill(sparkle(17, -55, 3.4), WHITE))
 
 
 @decoration(56, 72, shadow=5)
@@ -50,20 +45,20 @@ def crown():
     tips = [(-22.5, -57), (-12, -62), (0, -65), (12, -62), (22.5, -57)]
     front = "M-17.5-32L-22.5-56Q-17-46.5-11.5-47Q-4-48 0-64Q4-48 11.5-47Q17-46.5 22.5-56L17.5-32Z"
     behind = "M-17-44Q-13-52-12-61Q-8-52 0-51Q8-52 12-61Q13-52 17-44Z"
-    jewel = solid(heart(0, -43.5, 5.2), "#ff3d78", 1.6) + glint(-2.4, -45.8, 1.2)
-    return (pick(30) + solid(behind, deep(GOLD, .45), 1.5) + solid(front, GOLD, 2.6, blush(-9, -43, 7, 12, "#fff6b0"))
+    jewel = glossy(heart(0, -43.5, 5.2), "#ff3d78", 1.6) + glint(-2.4, -45.8, 1.2)
+    return (pick(30) + glossy(behind, deep(GOLD, .45), 1.5) + glossy(front, GOLD, 2.6, blush(-9, -43, 7, 12, "#fff6b0"))
             + "".join(bead(x, y, 3, PINK if n % 2 else "#fff0f4") for n, (x, y) in enumerate(tips))
             + jewel + bead(-12.4, -41.4, 2.7, SKY) + bead(12.4, -41.4, 2.7, MINT)
             + rope("M-16.6-32.6Q0-27.6 16.6-32.6", 6, "#ffb824")
             + "".join(bead(x, -30.2 - x * x * .009, 1.5, SUGAR) for x in (-14, -7, 0, 7, 14))
-            + gleam("M-4.2-51.5Q-2.2-54-1-57.5", .9) + sparkle(-18, -47, 3.2))
+            + gleam("M-4.2-51.5Q-2.2-54-1-57.5", .9) + fill(sparkle(-18, -47, 3.2), WHITE))
 
 
 @decoration(52, 86, shadow=5)
 def star_wand():
     ribbons = (stalk("M-1-37C-14-35-6-27-12-24S-15-17-12-14", 1.9, PINK)
                + stalk("M1-37C13-35 6-29 12-26S16-21 14-17", 1.9, SKY))
-    return (straw(50, LILAC) + ribbons + solid(star(0, -58.5, 23.5, -6), GOLD, 4.2, blush(-3, -62, 14, 14, "#fff6a8"))
+    return (straw(50, LILAC) + ribbons + glossy(star(0, -58.5, 23.5, -6), GOLD, 4.2, blush(-3, -62, 14, 14, "#fff6a8"))
             + smile(0, -58, 1.2) + gleam("M-6-67.5L-3-75", 1.6) + gleam("M-17-62.4L-12-63.8", 1.4)
             + small_star(17, -76, 4.4, PINK, 14) + small_star(-18, -75, 3.2, MINT, -14) + bow(0, -37, PINK, .8))
 
@@ -73,9 +68,8 @@ def sweetheart():
     red = "#ff3f70"
     outline = heart(0, -51, 21.5)
     scallops = (("#d9779c", 7.2), (SUGAR, 6.1), ("#f7b5cb", 1.5))
-    lace = "".join(f'<path d="{outline}" fill="none" stroke="{colour}" stroke-width="{width}" stroke-linecap="round" '
-                   f'stroke-dasharray="0 5.33"/>' for colour, width in scallops)
-    return (straw(34, PINK) + lace + solid(heart(0, -51, 20), red, 5) + smile(0, -52, 1.25) + glint(-12, -62, 3.8)
+    lace = "".join(line(outline, colour, width, dashes="0 5.33") for colour, width in scallops)
+    return (straw(34, PINK) + lace + glossy(heart(0, -51, 20), red, 5) + smile(0, -52, 1.25) + glint(-12, -62, 3.8)
             + fill(circle(-16.2, -56, 1), "#fff", .8) + bow(0, -25, MINT, .9))
 
 
@@ -95,10 +89,10 @@ def bunting():
             + poles)
 
 
-def balloon(x, y, turn, colour, pattern=""):
+def sugar_balloon(x, y, turn, colour, pattern=""):
     skin = "M0-14.5C7.5-14.5 12-9 12-2.5C12 5 5.5 13 0 13S-12 5-12-2.5C-12-9-7.5-14.5 0-14.5Z"
     knot = chip(rounded([(0, 11), (2.8, 16), (-2.8, 16)], 1), colour)
-    return at(x, y, knot + solid(skin, colour, 4, pattern + blush(3, 6, 6, 5, light(colour, .5)))
+    return at(x, y, knot + glossy(skin, colour, 4, pattern + blush(3, 6, 6, 5, light(colour, .5)))
               + glint(-5.8, -7.6, 3, -52) + fill(circle(-8.6, -2.4, .8), "#fff", .8), turn=turn)
 
 
@@ -106,8 +100,8 @@ def balloon(x, y, turn, colour, pattern=""):
 def balloons():
     spots = fill("".join(circle(*polar(9, angle), 1.7) for angle in around(6, 5)) + circle(0, 0, 1.9), SUGAR, .85)
     sticks = "".join(stalk(f"M0-1V-18Q0-26 {x} {y}", 1.2, SUGAR) for x, y in ((-10, -39), (10, -36), (0, -58)))
-    return (sticks + balloon(0, -70.5, 0, GOLD, fill(star(1, -3, 5.4), SUGAR, .85)) + balloon(-14.2, -53, -16, RED)
-            + balloon(14.2, -50, 16, SKY, spots) + bow(0, -20, LILAC, .85))
+    return (sticks + sugar_balloon(0, -70.5, 0, GOLD, fill(star(1, -3, 5.4), SUGAR, .85))
+            + sugar_balloon(-14.2, -53, -16, RED) + sugar_balloon(14.2, -50, 16, SKY, spots) + bow(0, -20, LILAC, .85))
 
 
 @decoration(56, 84, shadow=5)
@@ -133,14 +127,14 @@ def moon():
                    deep(yellow, .5), .5)
     eye = line("M-15-57Q-11.5-53.4-8-57M-14.2-56L-15.6-54.6M-12.4-55.2L-13-53.4M-10.2-55.2L-10-53.4", INK, .9)
     face = eye + blush(-14, -48.6, 4.8, 3.8, "#ff6f94", .8) + line("M-8.6-47Q-5.5-43.4-1.6-45.4", "#a8432e", 1)
-    return (straw(35, "#7f8cf0") + line("M3-76.5Q11-74 12-66", "#b58a55", .7) + solid(crescent, yellow, 3, craters)
+    return (straw(35, "#7f8cf0") + line("M3-76.5Q11-74 12-66", "#b58a55", .7) + glossy(crescent, yellow, 3, craters)
             + face + gleam("M-19.6-59Q-18.6-66-13.5-71", 1.3) + small_star(12, -60.5, 7.4, SKY, 8)
-            + cloud(-3, -28.5, .95))
+            + smiling_cloud(-3, -28.5, .95))
 
 
 @decoration(46, 46, shadow=0)
 def topper_emblem():
-    return (straw(16, LILAC) + solid(star(0, -26, 19.5, -6), GOLD, 3.6) + smile(0, -25.6)
+    return (straw(16, LILAC) + glossy(star(0, -26, 19.5, -6), GOLD, 3.6) + smile(0, -25.6)
             + gleam("M-5-33.5L-2.6-39.5", 1.4) + small_star(17, -40, 4.4, PINK, 14)
             + small_star(-18, -13, 4, SKY, -14))
 

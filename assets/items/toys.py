@@ -1,6 +1,6 @@
 """Step 6: the toys, each with its own sound."""
-from studio.catalogue import Category
-from studio.free_items import free_item, header_icon
+from studio.catalogue.free_items import free_item, header_icon
+from studio.catalogue.records import Category
 
 from .toybox.playthings import ball, drum, duck, robot, spinning_top, trumpet, xylophone
 from .toybox.vehicles import boat, car, plane, rocket, train

@@ -2,13 +2,15 @@
 import functools
 import math
 
-from studio import fonts, party
-from studio.buttons import embossed
-from studio.modelling import deep
-from studio.motifs import WHITE, box, disc, filled, flat, path, ramp, rays, star, stroked
-from studio.paint import LILAC, MINT, PINK, PLUM, SKY, SUN, at, clipped, light, linear, shade
-from studio.products import Data, Picture
-from studio.words import letter, line_metrics, words
+from studio.drawing import fonts
+from studio.drawing.colours import LILAC, MINT, PINK, PLUM, SKY, SUN, WHITE, deep, light, shade
+from studio.drawing.paint import fill, line, linear, ramp, washed
+from studio.drawing.shapes import box, disc, path, rays, star
+from studio.drawing.svg import at, clipped
+from studio.drawing.words import letter, line_metrics, words
+from studio.pipeline.products import Data, Picture
+from studio.props import party
+from studio.props.buttons import embossed
 
 RATING_FOLDER = "lib_ads/lib_ads_zenori/"
 FONT_FILE = fonts.OPEN_SANS_BOLD.with_name("OpenSans-Regular.ttf")
@@ -17,7 +19,7 @@ FONT_NAME, FONT_SIZE, FONT_SHEET = "open_sans_regular_64", 64, (1024, 512)
 
 def strip():
     """Its top lies on the screen's edge and a banner covers its first 50 units."""
-    return (filled(box(0, 0, 570, 60), ramp((0, shade(LILAC, .3)), (51, shade(LILAC, .1)), (51.4, WHITE), (54.5, WHITE),
+    return (washed(box(0, 0, 570, 60), ramp((0, shade(LILAC, .3)), (51, shade(LILAC, .1)), (51.4, WHITE), (54.5, WHITE),
                                             (55, PLUM, .3), (60, PLUM, 0))))
 
 
@@ -26,7 +28,7 @@ def banner(width, height, text):
     ornaments = "".join(at(width / 2 + side * 122, middle, party.balloon(colour, party.STARS), height / 68, side * 10)
                         + at(width / 2 + side * 150, middle + 3, party.shiny_star(height / 5), turn=side * 15)
                         for side, colour in ((-1, PINK), (1, MINT)))
-    return (filled(ground, linear(SKY, deep(SKY, .4))) + flat(rays(width / 2, middle, width, 24), WHITE, .1)
+    return (washed(ground, linear(SKY, deep(SKY, .4))) + fill(rays(width / 2, middle, width, 24), WHITE, .1)
             + ornaments + embossed(words(text, width / 2, middle + 7, 21, 200), SKY))
 
 
@@ -34,14 +36,14 @@ def rating_stars():
     """Eleven frames, from empty to full by tenths."""
     shape, gold = star(10, 10.6, 9), linear(light(SUN, .2), "#ffab1f")
     left, width = 1.6, 16.8
-    return "".join(at(2, 2 + 24 * tenths, flat(shape, "#d8d8dc")
-                      + clipped(filled(box(0, 0, left + width * tenths / 10, 20), gold), shape)
-                      + stroked(shape, "#b0a08c", .6))
+    return "".join(at(2, 2 + 24 * tenths, fill(shape, "#d8d8dc")
+                      + clipped(washed(box(0, 0, left + width * tenths / 10, 20), gold), shape)
+                      + line(shape, "#b0a08c", .6))
                    for tenths in range(11))
 
 
 def person():
-    return flat(disc(5.5, 3.3, 2.5) + path("M1,10.4C1,5.3 10,5.3 10,10.4Z"), "#bfbfbf")
+    return fill(disc(5.5, 3.3, 2.5) + path("M1,10.4C1,5.3 10,5.3 10,10.4Z"), "#bfbfbf")
 
 
 @functools.cache
@@ -63,7 +65,7 @@ def font_cells():
 
 def font_sheet():
     glyphs = (at(x - left, y - top, glyph.outline) for _, glyph, x, y, _, _, left, top in font_cells())
-    return flat("".join(glyphs), WHITE)
+    return fill("".join(glyphs), WHITE)
 
 
 def font_description():

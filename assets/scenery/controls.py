@@ -2,13 +2,15 @@
 import random
 from functools import partial
 
-from studio import buttons, party
-from studio.buttons import bearing, button, button_pair, embossed, rimmed
-from studio.motifs import (CHERRY, WHITE, box, disc, drips, filled, flat, heart, line, mirrored, path, polygon, ramp,
-                           stroked, swollen)
-from studio.paint import (GO_GREEN, LILAC, MINT, ORANGE, PINK, PLUM, SKY, SUN, at, clipped, light, linear, mix, plump,
-                          radial, shade)
-from studio.products import Picture
+from studio.drawing.colours import CHERRY, GO_GREEN, LILAC, MINT, ORANGE, PINK, PLUM, SKY, SUN, WHITE, light, mix, shade
+from studio.drawing.lighting import plump
+from studio.drawing.paint import fill, line, linear, radial, ramp, swollen, washed
+from studio.drawing.shapes import box, disc, drips, heart, path, polygon
+from studio.drawing.svg import at, clipped, mirrored
+from studio.pipeline.products import Picture
+from studio.props import buttons
+from studio.props.buttons import bearing, button, button_pair, embossed, rimmed
+from studio.props.trimmings import FLAME, flame, sprinkles
 
 VIOLET, WAFER = "#9d7bea", "#f5c989"
 
@@ -19,7 +21,7 @@ def flip_face(colour):
             + path("M-12,-8.5Q-7,-4 -1,-7L6,-8C12,-4 10,4 2,4H-3C-10,4 -12.5,-2 -12,-8.5Z"))
     arrow = polygon([(-12.5, 12.5), (-5, 6.5), (-5, 10.6), (5, 10.6), (5, 6.5), (12.5, 12.5), (5, 18.5), (5, 14.4),
                      (-5, 14.4), (-5, 18.5)], 1.1)
-    return (embossed(duck + arrow, colour) + flat(disc(5, -13, 1.1), shade(colour, .6))
+    return (embossed(duck + arrow, colour) + fill(disc(5, -13, 1.1), shade(colour, .6))
             + line("M-6,-2.5Q-2,2 2.5,-2.5", colour, 1.1))
 
 
@@ -29,15 +31,15 @@ def blow_face(colour):
     gusts = "M-13,-10H-6a2.6,2.6 0 1 0 -2.4,-3.6M-13.5,-5.5H-1.5M-12.5,-1H-6.5a2.6,2.6 0 1 1 -2.4,3.6"
     return (embossed(candle + box(4.8, -3, 1.4, 4), colour)
             + clipped(line("M0,7l11,-4M0,13l11,-4M0,19l11,-4", PINK, 2.4), candle)
-            + at(8, -9.5, swollen(party.FLAME, WHITE, 1.1) + party.flame(), .92, 24)
+            + at(4.9, -2.4, swollen(FLAME, WHITE, 1.1) + flame(), .95, 24)
             + at(0, .8, line(gusts, shade(colour, .3), 2.8)) + line(gusts, WHITE, 2))
 
 
 def bar():
     tray = box(5, 3.8, 294, 53.4, 25)
     dots = "".join(disc(14 + 12 * column + row % 2 * 6, 9 + 11 * row, 1.5) for row in range(5) for column in range(24))
-    return (rimmed(tray, 2.4, 1.6) + filled(tray, linear(light(PINK, .25), PINK, shade(PINK, .08)))
-            + clipped(flat(dots, WHITE, .22), tray) + stroked(tray, shade(PINK, .22), .8))
+    return (rimmed(tray, 2.4, 1.6) + washed(tray, linear(light(PINK, .25), PINK, shade(PINK, .08)))
+            + clipped(fill(dots, WHITE, .22), tray) + line(tray, shade(PINK, .22), .8))
 
 
 def end_cap():
@@ -54,8 +56,8 @@ def tile(shape, ground, edge, pressed, stitches=""):
     """What an icon lies on. It is tinted so that white cream and white plates still show."""
     ground = light(SUN, .35) if pressed else ground
     wash = radial(mix(ground, WHITE, .7), mix(ground, WHITE, .4), ground, centre=(.45, .4), radius=.72)
-    top = (swollen(shape, WHITE, 1.4) + filled(shape, wash)
-           + stroked(stitches, WHITE, 1.1, .9, dashes="3 3.4"))
+    top = (swollen(shape, WHITE, 1.4) + washed(shape, wash)
+           + line(stitches, WHITE, 1.1, .9, dashes="3 3.4"))
     return at(0, 1.6, swollen(shape, edge, 1.7)) + swollen(shape, edge, 1.8) + at(0, 1.2 if pressed else 0, top)
 
 
@@ -66,12 +68,12 @@ def popup():
     chance = random.Random(3)
     icing = drips(2.5, 0, 25, 25, [chance.choice((1, 4, 8, 13)) + (16 if n in (0, 11) else 0) for n in range(12)])
     toppings = [(26 + 15.5 * n, chance.uniform(12, 22)) for n in range(16)]
-    inside = (filled(panel, linear(light(WAFER, .3), WAFER)) + at(.8, 1, line(lattice, WHITE, 1.6, .4))
-              + line(lattice, "#dda25f", 1.8, .55) + at(0, 2.5, flat(icing, PLUM, .18))
-              + filled(icing, ramp((6, light(PINK, .4)), (26, PINK), (55, shade(PINK, .08))))
-              + stroked(icing, shade(PINK, .22), .7) + line("M13,27Q15,12 32,10.5H90", WHITE, 2, .6)
-              + party.sprinkles(toppings, 5, 1.15, (WHITE, SUN, SKY, WHITE, MINT)))
-    return rimmed(panel, 3.6, 3) + clipped(inside, panel) + stroked(panel, shade(WAFER, .3), .7, .6)
+    inside = (washed(panel, linear(light(WAFER, .3), WAFER)) + at(.8, 1, line(lattice, WHITE, 1.6, .4))
+              + line(lattice, "#dda25f", 1.8, .55) + at(0, 2.5, fill(icing, PLUM, .18))
+              + washed(icing, ramp((6, light(PINK, .4)), (26, PINK), (55, shade(PINK, .08))))
+              + line(icing, shade(PINK, .22), .7) + line("M13,27Q15,12 32,10.5H90", WHITE, 2, .6)
+              + sprinkles(toppings, (WHITE, SUN, SKY, WHITE, MINT), 1.9))
+    return rimmed(panel, 3.6, 3) + clipped(inside, panel) + line(panel, shade(WAFER, .3), .7, .6)
 
 
 def products():
@@ -87,7 +89,7 @@ def products():
     for pair in pairs:
         yield from button_pair(*pair)
     yield button("button_flip_11.png", 40, 56, SKY, flip_face, corner=12)
-    yield button("button_flip_12.png", 40, 56, LILAC, lambda colour: mirrored(flip_face(colour), 0), pressed=True,
+    yield button("button_flip_12.png", 40, 56, LILAC, lambda colour: mirrored(flip_face(colour)), pressed=True,
                  corner=12)
 
     yield Picture("topmenu_bg.png", 304, 64, bar)

@@ -7,15 +7,17 @@ import math
 import random
 from functools import partial
 
-from studio import party
-from studio.buttons import rimmed
-from studio.modelling import deep
-from studio.motifs import (CHERRY, PARTY_COLOURS, WHITE, box, disc, filled, flat, glow, heart, line, path, polygon,
-                           ramp, scalloped, sparkle, star, swollen)
-from studio.outlines import polar
-from studio.paint import LILAC, PINK, at, blurred, clipped, light, linear, plump, radial, shade
-from studio.products import Picture
-from studio.words import spell
+from studio.drawing.colours import CHERRY, LILAC, PARTY_COLOURS, PINK, WHITE, deep, light, shade
+from studio.drawing.lighting import glow, plump
+from studio.drawing.outlines import polar
+from studio.drawing.paint import fill, line, linear, radial, ramp, swollen, washed
+from studio.drawing.shapes import box, disc, heart, path, polygon, scalloped, sparkle, star
+from studio.drawing.svg import at, blurred, clipped
+from studio.drawing.words import spell
+from studio.pipeline.products import Picture
+from studio.props import party
+from studio.props.buttons import rimmed
+from studio.props.trimmings import flame, sprinkles
 
 SMOKE = "#a99bb8"
 
@@ -26,7 +28,7 @@ def candle_glow():
 
 def smoke_puff():
     puffs = disc(13, 19, 7) + disc(20, 13, 8) + disc(26, 20, 6.5) + disc(19, 23, 6.5) + disc(17, 32.5, 2.8)
-    return blurred(swollen(puffs, SMOKE, .6) + filled(puffs, ramp((8, WHITE), (34, light(SMOKE, .5)))), .6)
+    return blurred(swollen(puffs, SMOKE, .6) + washed(puffs, ramp((8, WHITE), (34, light(SMOKE, .5)))), .6)
 
 
 def smoke_wisp():
@@ -36,7 +38,7 @@ def smoke_wisp():
 
 def crumb(colour, turn):
     morsel = polygon([(-4.4, -2), (0, -4.6), (4.6, -1.6), (2.4, 1), (3, 4), (-3, 3.8)], 1.2)
-    return at(5, 5, plump(morsel, colour, .6) + flat(disc(-1, -1, .8), WHITE, .5), .85, turn)
+    return at(5, 5, plump(morsel, colour, .6) + fill(disc(-1, -1, .8), WHITE, .5), .85, turn)
 
 
 def chef():
@@ -44,29 +46,29 @@ def chef():
     hat = disc(-10, -29, 7.5) + disc(0, -33, 8.5) + disc(10, -29, 7.5) + box(-11, -28, 22, 12, 2.5)
     tongue = plump(path("M.5,9.5C0,18 10,17 6.3,8.8Q3,12 .5,9.5Z"), "#ff6f96", .7)
     return (party.bear_head("#dc9f5e", content=True) + tongue + swollen(hat, shade(LILAC, .1), .8)
-            + filled(hat, ramp((-32, WHITE), (-16, light(LILAC, .7)))) + flat(box(-11, -22, 22, 3), PINK)
-            + party.sprinkles(((-7, 14), (-11, 11.5), (11, 13)), 1, .5))
+            + washed(hat, ramp((-32, WHITE), (-16, light(LILAC, .7)))) + fill(box(-11, -22, 22, 3), PINK)
+            + sprinkles(((-7, 14), (-11, 11.5), (11, 13)), PARTY_COLOURS, .8))
 
 
 def mmm():
     bubble = scalloped(85.5, 65.5, 71, 51, 12, .62)
     word = "".join(at(0, lift, at(0, 1.8, swollen(each.outline, deep(CHERRY, .6), 1.1))
                       + swollen(each.outline, deep(CHERRY, .6), 1)
-                      + filled(each.outline, linear(light(PINK, .35), CHERRY)))
+                      + washed(each.outline, linear(light(PINK, .35), CHERRY)))
                    for each, lift in zip(spell("Mmm!", 86, 106, 38, 90), (-2, 1, 1, -2)))
     hearts = "".join(at(x, y, plump(heart(0, 0, r), PINK, .6), turn=turn)
                      for x, y, r, turn in ((40, 52, 10, -18), (132, 50, 10, 18), (27, 72, 5, -25), (145, 70, 5, 25)))
     ground = radial("#fffdf4", "#fff4dc", "#ffdfe6", centre=(.5, .45), radius=.6)
-    return rimmed(bubble, 3, 2.4) + filled(bubble, ground) + hearts + at(87, 58, chef(), 1.05, -7) + word
+    return rimmed(bubble, 3, 2.4) + washed(bubble, ground) + hearts + at(87, 58, chef(), 1.05, -7) + word
 
 
 def rocket():
     """A bright head, pointing up, with a trail of sparks."""
     chance = random.Random(2)
-    trail = filled(path("M8,8C13,14 11,50 8,126C5,50 3,14 8,8Z"), ramp((10, WHITE), (55, WHITE, .7), (126, WHITE, 0)))
-    sparks = "".join(flat(sparkle(8 + chance.uniform(-4.5, 4.5), y, 3.2 - y / 70), WHITE, 1.1 - y / 150)
+    trail = washed(path("M8,8C13,14 11,50 8,126C5,50 3,14 8,8Z"), ramp((10, WHITE), (55, WHITE, .7), (126, WHITE, 0)))
+    sparks = "".join(fill(sparkle(8 + chance.uniform(-4.5, 4.5), y, 3.2 - y / 70), WHITE, 1.1 - y / 150)
                      for y in range(28, 122, 6))
-    return trail + sparks + glow(8, 11, 7.8, WHITE, 1) + flat(star(8, 11, 7), WHITE)
+    return trail + sparks + glow(8, 11, 7.8, WHITE, 1) + fill(star(8, 11, 7), WHITE)
 
 
 def star_cloud():
@@ -76,14 +78,14 @@ def star_cloud():
         dx, dy = polar(114 * math.sqrt((n + 2) / 41), n * 137.5)
         x, y, size = 128 + dx, 128 + dy, chance.uniform(4, 9)
         shape = (star(x, y, size, n * 31), sparkle(x, y, size * 1.2), disc(x, y, size * .35))[n % 3]
-        body += flat(shape, WHITE, chance.uniform(.55, .9))
+        body += fill(shape, WHITE, chance.uniform(.55, .9))
     return body
 
 
 def spark():
-    streaks = "".join(at(64, 64, filled(path("M0,-14L2,-44Q0,-50 -2,-44Z"), ramp((-48, WHITE, .9), (-14, WHITE, 0)))
-                         + flat(disc(0, -55, 2.2), WHITE, .9), turn=36 + 72 * n) for n in range(5))
-    return glow(64, 64, 44, WHITE, .32) + streaks + flat(star(64, 64, 20), WHITE, .85)
+    streaks = "".join(at(64, 64, washed(path("M0,-14L2,-44Q0,-50 -2,-44Z"), ramp((-48, WHITE, .9), (-14, WHITE, 0)))
+                         + fill(disc(0, -55, 2.2), WHITE, .9), turn=36 + 72 * n) for n in range(5))
+    return glow(64, 64, 44, WHITE, .32) + streaks + fill(star(64, 64, 20), WHITE, .85)
 
 
 def streamer(curve, colour):
@@ -91,7 +93,7 @@ def streamer(curve, colour):
 
 
 def paper(shape, colour):
-    return plump(shape, colour, .6) + clipped(flat(path("M-12,3L3,-12h4L-12,7Z"), WHITE, .4), shape)
+    return plump(shape, colour, .6) + clipped(fill(path("M-12,3L3,-12h4L-12,7Z"), WHITE, .4), shape)
 
 
 CONFETTI = (partial(paper, star(0, 0, 7.5)), partial(paper, heart(0, 0, 6.2)), partial(paper, disc(0, 0, 4.6)),
@@ -107,12 +109,12 @@ def confetti(number):
 
 
 def products():
-    return [Picture("candle-fire_1.png", 7, 18, lambda: at(3.5, 9.2, party.flame(), .91)),
+    return [Picture("candle-fire_1.png", 7, 18, lambda: at(3.5, 17.4, flame())),
             Picture("candle-glow_1.png", 49, 49, candle_glow),
             Picture("smoke_11.png", 37, 39, smoke_puff),
             Picture("smoke_12.png", 37, 39, smoke_wisp),
             Picture("mmm.png", 171, 134, mmm),
-            Picture("eat_shape.png", 40, 33, lambda: flat(scalloped(20, 16.5, 15.4, 11.8, 9, .54), WHITE)),
+            Picture("eat_shape.png", 40, 33, lambda: fill(scalloped(20, 16.5, 15.4, 11.8, 9, .54), WHITE)),
             Picture("colored_dot_1.png", 10, 10, partial(crumb, "#eeb45c", 0)),
             Picture("colored_dot_2.png", 10, 10, partial(crumb, "#a8643c", 130)),
             Picture("rocket.png", 16, 128, rocket),

@@ -2,12 +2,15 @@
 import math
 from functools import partial
 
-from studio import buttons, party
-from studio.buttons import bearing, button, embossed
-from studio.motifs import CHERRY, WHITE, box, disc, filled, flat, frill, heart, line, oval, polygon, stroked, swollen
-from studio.paint import LILAC, PINK, PLUM, SKY, SUN, at, clipped, light, linear, plump, radial, shade
-from studio.products import Picture
-from studio.words import words
+from studio.drawing.colours import CHERRY, LILAC, PINK, PLUM, SKY, SUN, WHITE, light, shade
+from studio.drawing.lighting import plump
+from studio.drawing.paint import fill, line, linear, radial, swollen, washed
+from studio.drawing.shapes import box, disc, frill, heart, oval, polygon
+from studio.drawing.svg import at, clipped
+from studio.drawing.words import words
+from studio.pipeline.products import Picture
+from studio.props import buttons, party
+from studio.props.buttons import bearing, button, embossed
 
 FOLDER = "images/parental_gate/"
 HEADER, KEY_INK = "#8463d6", "#5a3f94"
@@ -18,26 +21,26 @@ def dialog():
     """A header for the white label, a white field for the grey sum, and a ground for the keys."""
     card, field = box(2.5, 2.5, 178, 259, 12), box(8, 67, 167, 33, 8)
     header = frill(2.5, 0, 178, 58, 16)
-    inside = (flat(card, light(LILAC, .72)) + at(0, 1.2, flat(header, PLUM, .15))
-              + filled(header, linear(light(HEADER, .2), HEADER)))
+    inside = (fill(card, light(LILAC, .72)) + at(0, 1.2, fill(header, PLUM, .15))
+              + washed(header, linear(light(HEADER, .2), HEADER)))
     return (at(0, .6, swollen(card, buttons.RIM_EDGE, 2)) + swollen(card, WHITE, 1.6) + clipped(inside, card)
-            + flat(field, WHITE) + stroked(field, light(LILAC, .2), 1))
+            + fill(field, WHITE) + line(field, light(LILAC, .2), 1))
 
 
 def key(colour, pressed=False):
     cap = box(3, 2, 52, 24.5, 7)
     return (at(0, 1.8, swollen(cap, shade(colour, .3), .5))
             + at(0, 1.3 if pressed else 0, swollen(cap, shade(colour, .22), .5)
-                 + filled(cap, linear(light(colour, .55), colour))))
+                 + washed(cap, linear(light(colour, .55), colour))))
 
 
 def digit(number):
-    return flat(words(str(number), 29, 21, 18, 40), KEY_INK)
+    return fill(words(str(number), 29, 21, 18, 40), KEY_INK)
 
 
 def rub_out():
     tag = polygon([(15, 14.3), (23.5, 6.8), (41, 6.8), (41, 21.8), (23.5, 21.8)], 2.2)
-    return flat(tag, KEY_INK) + line("M28,11.3l6,6M34,11.3l-6,6", WHITE, 1.9)
+    return fill(tag, KEY_INK) + line("M28,11.3l6,6M34,11.3l-6,6", WHITE, 1.9)
 
 
 def caption(text, colour):
@@ -61,7 +64,7 @@ def family(time):
     cub = (plump(oval(32, 44, 8, 9), cub_fur, .5)
            + at(33 - 1.5 * hug, 37 - 1.4 * hop, at(0, -5.5, party.bear_head(cub_fur, content), .31), turn=5 - 18 * hug))
     love = at(34, 16 - 2 * hug, plump(heart(0, 0, 4.2), CHERRY, .4), .55 + .55 * hug, 14)
-    return (swollen(window, WHITE, 1.5) + filled(window, radial(light(SKY, .85), light(SKY, .45)))
+    return (swollen(window, WHITE, 1.5) + washed(window, radial(light(SKY, .85), light(SKY, .45)))
             + clipped(parent + cub, window) + love)
 
 
@@ -70,7 +73,7 @@ def animation():
 
 
 def notice_close():
-    return (flat(disc(12.5, 12.5, 9), WHITE, .2) + stroked(disc(12.5, 12.5, 9), WHITE, 1.3)
+    return (fill(disc(12.5, 12.5, 9), WHITE, .2) + line(disc(12.5, 12.5, 9), WHITE, 1.3)
             + line("M9,9l7,7M16,9l-7,7", WHITE, 2))
 
 

@@ -1,13 +1,15 @@
 """The lettered name, with a cherry on its Q, a candle for its l and a doughnut for its o."""
 import random
 
-from studio import party
-from studio.modelling import deep, squashed
-from studio.motifs import (WHITE, box, disc, drips, faded, filled, flat, line, path, ramp, scalloped, sparkle, stroked,
-                           swollen)
-from studio.paint import MINT, ORANGE, PINK, PLUM, SKY, SUN, at, blurred, clipped, light, plump, shade
-from studio.products import Picture
-from studio.words import letter
+from studio.drawing.colours import MINT, ORANGE, PARTY_COLOURS, PINK, PLUM, SKY, SUN, WHITE, deep, light, shade
+from studio.drawing.lighting import plump
+from studio.drawing.paint import fill, line, ramp, swollen, washed
+from studio.drawing.shapes import box, disc, drips, path, scalloped, sparkle, star
+from studio.drawing.svg import at, blurred, clipped, faded, squashed
+from studio.drawing.words import letter
+from studio.pipeline.products import Picture
+from studio.props import party
+from studio.props.trimmings import FLAME, flame, sprinkles
 
 BACKING, CREAM, DOUGH = "#8a3578", "#fff8ec", "#f0b662"
 WIDTH = 280  # of the letters; the backing adds about 12 on each side
@@ -28,11 +30,11 @@ def iced_letter(glyph, colour, seed):
     level = top + (bottom - top) * .22
     icing = drips(left - chance.uniform(1, 6), top - 2, level, 11, [chance.uniform(0, 3) + n % 2 * 5 for n in range(8)])
     toppings = [(x, chance.uniform(level - 7, level - 1)) for x in range(round(left) + 4, round(right), 7)]
-    face = (filled(box(left, top, right - left, bottom - top),
+    face = (washed(box(left, top, right - left, bottom - top),
                    ramp((top, light(colour, .35)), (-16, colour), (bottom, deep(colour, .15))))
-            + at(-1.2, -1.4, stroked(glyph.outline, deep(colour, .5), 2.4, .45))
-            + at(0, 1.5, flat(icing, shade(colour, .3), .55)) + flat(icing, CREAM)
-            + party.sprinkles(toppings, seed, .7) + at(1.8, 2, stroked(glyph.outline, WHITE, 1.1, .5)))
+            + at(-1.2, -1.4, line(glyph.outline, deep(colour, .5), 2.4, .45))
+            + at(0, 1.5, fill(icing, shade(colour, .3), .55)) + fill(icing, CREAM)
+            + sprinkles(toppings, PARTY_COLOURS, 1.15) + at(1.8, 2, line(glyph.outline, WHITE, 1.1, .5)))
     return raised(glyph.outline, colour) + clipped(face, glyph.outline)
 
 
@@ -40,18 +42,18 @@ def candle():
     """Answers the silhouette, the painting and the advance, as does `doughnut`."""
     wax = box(3, -50, 14, 50, 5)
     stripes = line("".join(f"M0,{y}l20,-9" for y in range(-38, 12, 13)), PINK, 5.5)
-    fire = at(10, -66, party.FLAME, 1.45)
-    painting = (raised(wax, PINK) + flat(wax, CREAM) + clipped(stripes + flat(box(13, -50, 5, 50), PLUM, .12), wax)
+    fire = at(10, -53.7, path(FLAME), 1.5)
+    painting = (raised(wax, PINK) + fill(wax, CREAM) + clipped(stripes + fill(box(13, -50, 5, 50), PLUM, .12), wax)
                 + line("M6.5,-44V-8", WHITE, 1.6, .7) + line("M10,-50v-5", CREAM, 1.6)
-                + at(10, -66, party.flame(), 1.45))
+                + at(10, -53.7, flame(), 1.5))
     return wax + fire, painting, 19
 
 
 def doughnut():
     ring = path("M22,-40a20.5,20.5 0 0 1 0,41a20.5,20.5 0 0 1 0,-41ZM22,-25.5a6,6 0 0 0 0,12a6,6 0 0 0 0,-12Z")
     toppings = ((11, -25), (18, -32), (28, -31), (34, -22), (31, -12), (21, -8), (12, -14))
-    icing = (plump(scalloped(22, -20.5, 16.3, 15.8, 9, .7), "#ff6b9d", .6) + flat(disc(22, -19.5, 8), DOUGH)
-             + party.sprinkles(toppings, 2, .85, (WHITE, SUN, SKY, MINT))
+    icing = (plump(scalloped(22, -20.5, 16.3, 15.8, 9, .7), "#ff6b9d", .6) + fill(disc(22, -19.5, 8), DOUGH)
+             + sprinkles(toppings, (WHITE, SUN, SKY, MINT), 1.4)
              + line("M8.5,-24Q10,-32 17,-35", WHITE, 1.3, .6))
     return disc(22, -19.5, 20.5), raised(ring, DOUGH) + plump(ring, DOUGH, 0) + clipped(icing, ring), 44
 
@@ -83,9 +85,9 @@ def wordmark():
 
 def title():
     """A short screen starts the cake at y = 143, and a phone may cut into the top."""
-    stars = "".join(at(x, y, swollen(party.star(0, 0, r), WHITE, 1.8) + party.shiny_star(r, colour), turn=x % 40 - 20)
+    stars = "".join(at(x, y, swollen(star(0, 0, r), WHITE, 1.8) + party.shiny_star(r, colour), turn=x % 40 - 20)
                     for x, y, r, colour in ((122, 46, 9, SUN), (166, 34, 6.5, PINK), (321, 54, 7, SUN)))
-    glints = flat(sparkle(104, 30, 5) + sparkle(203, 28, 6) + sparkle(36, 38, 5) + sparkle(300, 28, 4), WHITE)
+    glints = fill(sparkle(104, 30, 5) + sparkle(203, 28, 6) + sparkle(36, 38, 5) + sparkle(300, 28, 4), WHITE)
     return stars + glints + at(180, 116, wordmark())
 
 

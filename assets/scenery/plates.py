@@ -1,8 +1,8 @@
 """The plate under the cake, and the small one under the cakes of the item pop-up."""
 from studio.bakery import PLATE_FACE, cake_plate
 from studio.bakery.china import plate
-from studio.paint import at
-from studio.products import Picture
+from studio.drawing.svg import at
+from studio.pipeline.products import Picture
 
 PLATE_PICTURE_TOP = 370 - 134 / 2
 

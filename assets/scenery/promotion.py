@@ -2,14 +2,17 @@
 import json
 from functools import partial
 
-from studio import buttons, party
-from studio.buttons import bearing, button, embossed
-from studio.motifs import (CHERRY, PARTY_COLOURS, WHITE, box, disc, filled, flat, heart, path, ramp, rays, scalloped,
-                           sparkle, star, swollen)
-from studio.outlines import polar
-from studio.paint import GO_GREEN, LILAC, MINT, ORANGE, PINK, PLUM, SKY, SUN, at, clipped, light, plump, radial, shade
-from studio.products import Data, Picture
-from studio.words import spell, words
+from studio.drawing.colours import (CHERRY, GO_GREEN, LILAC, MINT, ORANGE, PARTY_COLOURS, PINK, PLUM, SKY, SUN, WHITE,
+                                    light, shade)
+from studio.drawing.lighting import plump
+from studio.drawing.outlines import polar
+from studio.drawing.paint import fill, radial, ramp, swollen, washed
+from studio.drawing.shapes import box, disc, heart, path, rays, scalloped, sparkle, star
+from studio.drawing.svg import at, clipped
+from studio.drawing.words import spell, words
+from studio.pipeline.products import Data, Picture
+from studio.props import buttons, party
+from studio.props.buttons import bearing, button, embossed
 
 FOLDER = "cross_v3/"
 STORES = ("play", "itunes", "amazon")
@@ -21,12 +24,12 @@ def pattern():
     """Nothing touches the tile's edge, so it repeats without a seam."""
     motifs = (star(24, 22, 11, -12) + heart(88, 28, 9) + heart(28, 92, 8) + star(92, 88, 12, 15) + sparkle(58, 58, 7)
               + sparkle(118, 58, 5) + sparkle(58, 118, 5) + disc(56, 10, 2.5) + disc(10, 56, 2.5) + disc(118, 118, 3))
-    return flat(box(0, 0, 128, 128), BLUE) + flat(motifs, WHITE, .11)
+    return fill(box(0, 0, 128, 128), BLUE) + fill(motifs, WHITE, .11)
 
 
 def header():
     lip = "#e9f1fb"
-    return filled(box(0, 0, 64, 53), ramp((44, WHITE), (45, lip), (48, lip), (48.2, PLUM, .3), (53, PLUM, 0)))
+    return washed(box(0, 0, 64, 53), ramp((44, WHITE), (45, lip), (48, lip), (48.2, PLUM, .3), (53, PLUM, 0)))
 
 
 def maker():
@@ -39,10 +42,10 @@ def maker():
 def gamepad():
     """28 x 19."""
     shell = path("M-7,-9H7C13,-9 15,3 13.5,7C12,11 8,9 5,4.5H-5C-8,9 -12,11 -13.5,7C-15,3 -13,-9 -7,-9Z")
-    keys = "".join(flat(disc(7 + dx, -2.4 + dy, 1.45), colour)
+    keys = "".join(fill(disc(7 + dx, -2.4 + dy, 1.45), colour)
                    for (dx, dy), colour in zip((polar(2.6, 90 * n) for n in range(4)), (SUN, CHERRY, GO_GREEN, SKY)))
-    return (at(0, .9, swollen(shell, shade(LILAC, .4), .6)) + filled(shell, ramp((-4, WHITE), (10, light(LILAC, .6))))
-            + flat(box(-10.6, -3.6, 7.2, 2.4, .7) + box(-8.2, -6, 2.4, 7.2, .7), shade(LILAC, .4)) + keys)
+    return (at(0, .9, swollen(shell, shade(LILAC, .4), .6)) + washed(shell, ramp((-4, WHITE), (10, light(LILAC, .6))))
+            + fill(box(-10.6, -3.6, 7.2, 2.4, .7) + box(-8.2, -6, 2.4, 7.2, .7), shade(LILAC, .4)) + keys)
 
 
 def more_games_face(colour):
@@ -65,7 +68,7 @@ def loading_frame(index):
         behind = (index / LOADING_FRAMES - n / 9) % 1
         size = 4 + 6 * max(1 - behind * 1.4, (behind - .89) / .11, 0)
         ring += at(*polar(33, 40 * n), swollen(ball, WHITE, 1.8) + plump(ball, (PINK, SUN, MINT)[n % 3], .6)
-                   + flat(disc(-3.5, -4, 2.4), WHITE, .75), size / 10)
+                   + fill(disc(-3.5, -4, 2.4), WHITE, .75), size / 10)
     return at(50, 50, ring + at(0, 0, party.shiny_star(13), turn=72 * index / LOADING_FRAMES))
 
 
@@ -97,7 +100,7 @@ SAMPLE_GAMES = {
 def sample_icon(name):
     ground, draw = SAMPLE_GAMES[name]
     tile = box(4, 4, 88, 88, 19)
-    scene = filled(tile, radial(light(ground, .65), ground, centre=(.5, .5))) + flat(rays(48, 48, 70, 10), WHITE, .18)
+    scene = washed(tile, radial(light(ground, .65), ground, centre=(.5, .5))) + fill(rays(48, 48, 70, 10), WHITE, .18)
     return (buttons.rimmed(tile, 2.4, 1.6) + clipped(scene + at(48, 48, draw()), tile)
             + embossed(words("Sample", 48, 111, 14, 88) + words(name, 48, 124.5, 14, 88), BLUE))
 

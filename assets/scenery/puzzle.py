@@ -6,10 +6,13 @@ profile drawn round, so they meet without a seam however far the edge is stretch
 import random
 from functools import partial
 
-from studio.buttons import RIM_EDGE, button, embossed
-from studio.motifs import WHITE, box, disc, filled, flat, halo, ramp, rays, scalloped, sparkle, star
-from studio.paint import GO_GREEN, PINK, PLUM, SUN, at, light, plump, shade
-from studio.products import Picture
+from studio.drawing.colours import GO_GREEN, PINK, PLUM, SUN, WHITE, light, shade
+from studio.drawing.lighting import plump
+from studio.drawing.paint import fill, halo, ramp, washed
+from studio.drawing.shapes import box, disc, rays, scalloped, sparkle, star
+from studio.drawing.svg import at
+from studio.pipeline.products import Picture
+from studio.props.buttons import RIM_EDGE, button, embossed
 
 PANE = "#5b3f8f"
 # (distance from the piece's outer side, colour[, opacity])
@@ -21,15 +24,15 @@ LEVELS = ((2, 3), (3, 4), (4, 5))
 
 
 def edge(side, profile):
-    return filled(box(0, 0, side, side), ramp(*profile))
+    return washed(box(0, 0, side, side), ramp(*profile))
 
 
 def corner(side, profile):
     """The top-left one."""
     bend = profile[-1][0]
     rings = halo(bend, bend, *((bend - depth, *paint) for depth, *paint in reversed(profile)))
-    straight = filled(box(bend, 0, side - bend, side), ramp(*profile))
-    return filled(box(0, 0, bend, bend), rings) + straight + f'<g transform="matrix(0 1 1 0 0 0)">{straight}</g>'
+    straight = washed(box(bend, 0, side - bend, side), ramp(*profile))
+    return washed(box(0, 0, bend, bend), rings) + straight + f'<g transform="matrix(0 1 1 0 0 0)">{straight}</g>'
 
 
 def frame_corner():
@@ -40,10 +43,10 @@ def frame_corner():
 def backdrop():
     """Stretched to each screen's shape, which rays and glints bear well."""
     chance = random.Random(6)
-    glints = "".join(flat(sparkle(chance.uniform(6, 354), 8 + n * 11.5, chance.uniform(2.5, 7)),
+    glints = "".join(fill(sparkle(chance.uniform(6, 354), 8 + n * 11.5, chance.uniform(2.5, 7)),
                           (WHITE, light(SUN, .4))[n % 2], chance.uniform(.4, .9)) for n in range(60))
     sky = halo(180, 352, (0, "#dcf8f0"), (190, "#94def0"), (400, "#62aeea"))
-    return filled(box(0, 0, 360, 704), sky) + flat(rays(180, 352, 420, 16), WHITE, .17) + glints
+    return washed(box(0, 0, 360, 704), sky) + fill(rays(180, 352, 420, 16), WHITE, .17) + glints
 
 
 def level_face(level, selected, colour):
@@ -54,15 +57,15 @@ def level_face(level, selected, colour):
                     for row in range(rows) for column in range(columns) if (column, row) != (columns - 1, rows - 1))
     places = (((15, 0, 11),), ((8, 4, 7.6), (22, -4, 7.6)), ((15, -6.5, 6.8), (7.5, 6, 6.8), (22.5, 6, 6.8)))
     stars = "".join(star(*place) for place in places[level - 1])
-    return (flat(box(-28, -15.3, 25, 30, 2.6), shade(colour, .38)) + flat(cells, WHITE) + embossed(stars, colour)
-            + (flat(stars, "#ffe25e") if selected else ""))
+    return (fill(box(-28, -15.3, 25, 30, 2.6), shade(colour, .38)) + fill(cells, WHITE) + embossed(stars, colour)
+            + (fill(stars, "#ffe25e") if selected else ""))
 
 
 def products():
     yield Picture("promotion_bg.png", 360, 704, backdrop)
     yield Picture("window_corner_1.png", 40, 40, frame_corner)
     yield Picture("window_edge_1.png", 40, 40, partial(edge, 40, FRAME))
-    yield Picture("window_main_1.png", 40, 40, lambda: flat(box(0, 0, 40, 40), PANE))
+    yield Picture("window_main_1.png", 40, 40, lambda: fill(box(0, 0, 40, 40), PANE))
     yield Picture("tile_corner_1.png", 20, 20, partial(corner, 20, TILE_BORDER))
     yield Picture("tile_edge_1.png", 20, 20, partial(edge, 20, TILE_BORDER))
     for level in (1, 2, 3):

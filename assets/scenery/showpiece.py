@@ -4,11 +4,14 @@ from items.animals.faraway import unicorn
 from items.animals.homely import bear, bunny
 from studio import bakery
 from studio.bakery.body import Body
-from studio.buttons import rimmed
-from studio.motifs import WHITE, box, disc, filled, flat, halo, rays, sparkle
-from studio.outlines import polar
-from studio.paint import MINT, SKY, at, clipped, contact_shadow, mix, radial
-from studio.products import Picture
+from studio.drawing.colours import MINT, SKY, WHITE, mix
+from studio.drawing.lighting import contact_shadow
+from studio.drawing.outlines import polar
+from studio.drawing.paint import fill, halo, radial, washed
+from studio.drawing.shapes import box, disc, rays, sparkle
+from studio.drawing.svg import at, clipped
+from studio.pipeline.products import Picture
+from studio.props.buttons import rimmed
 
 from .room import gingham
 
@@ -51,9 +54,9 @@ def showpiece():
     """Left of centre, to leave room for the Start button. The table's top runs on under the bottom strip."""
     scale = .68
     glints = sparkle(84, 52, 7) + sparkle(68, 74, 4) + sparkle(238, 40, 8) + sparkle(254, 66, 4.5)
-    light_behind = filled(disc(160, 92, 92), halo(160, 92, (0, WHITE, .95), (55, WHITE, .6), (78, WHITE, .16),
+    light_behind = washed(disc(160, 92, 92), halo(160, 92, (0, WHITE, .95), (55, WHITE, .6), (78, WHITE, .16),
                                                   (92, WHITE, 0)))
-    return (light_behind + at(0, TABLE_EDGE, gingham(254 - TABLE_EDGE, MINT)) + flat(glints, WHITE)
+    return (light_behind + at(0, TABLE_EDGE, gingham(254 - TABLE_EDGE, MINT)) + fill(glints, WHITE)
             + at(160 - 160 * scale, 214 - 432 * scale, party_cake(), scale))
 
 
@@ -63,8 +66,8 @@ def window_icon():
     berries = [(angle, fruit.strawberry, 1.15) for angle in (100, 260)]
     dressed = (contact_shadow(4, 68, 92) + bakery.layer(cake, "vanilla", ("glaze", "strawberry"))
                + burning(candles.striped).placed(0, 4, 1.3) + ring((0, 4), 42, berries))
-    scene = (filled(tile, radial(mix(SKY, WHITE, .85), mix(SKY, WHITE, .3), SKY, centre=(.5, .5)))
-             + flat(rays(64, 66, 100, 12), WHITE, .22) + at(64, 62, dressed, .58))
+    scene = (washed(tile, radial(mix(SKY, WHITE, .85), mix(SKY, WHITE, .3), SKY, centre=(.5, .5)))
+             + fill(rays(64, 66, 100, 12), WHITE, .22) + at(64, 62, dressed, .58))
     return rimmed(tile, 3, 1.6) + clipped(scene, tile)
 
 

@@ -1,9 +1,9 @@
 """The background music: a skipping tune in C, played twice, and a singing middle part that leads back to it."""
 import numpy as np
 
-from studio.audio import RATE, band, layered, levelled, wav
-from studio.products import Sound
-from studio.score import BASS, DRUM_KIT, FLUTE, GLOCKENSPIEL, MARIMBA, PIZZICATO, play
+from studio.pipeline.products import Sound
+from studio.sound.samples import RATE, band, layered, levelled, wav
+from studio.sound.score import BASS, DRUM_KIT, FLUTE, GLOCKENSPIEL, MARIMBA, PIZZICATO, play
 
 TEMPO, SWING, BARS = 135, .6, 24
 LOUDNESS = -13.5  # well above the effects, because the game plays it at a fifth of full volume

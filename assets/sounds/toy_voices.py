@@ -1,6 +1,7 @@
 """What each toy says when it is put on the cake."""
-from studio.audio import band, curve, effect, held, in_room, layered, noise, resonate, sawtooth, struck, tone, wobble
-from studio.score import DRUM_KIT, TRUMPET, XYLOPHONE, play
+from studio.sound.samples import (band, curve, effect, held, in_room, layered, noise, resonate, sawtooth, struck, tone,
+                                  wobble)
+from studio.sound.score import DRUM_KIT, TRUMPET, XYLOPHONE, play
 
 
 def quack(seconds, pitch):

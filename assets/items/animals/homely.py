@@ -1,11 +1,12 @@
 """Animals from home, farm and garden."""
+from studio.drawing.colours import GO_GREEN, INK, LILAC, MINT, ORANGE, PINK, SKY, SUN, light, shade
+from studio.drawing.paint import line
 from studio.figurines.faces import brows, cheeks, eyes, laugh, snout
-from studio.figurines.modelling import (CREAM, RED, ROSE, WHITE, airbrushed, line, patch, placed, solid, standing,
-                                        twins, with_mirror_image)
-from studio.figurines.outlines import both, heart, limb, moved, oval, path, ring_of, symmetric
-from studio.paint import GO_GREEN, INK, LILAC, MINT, ORANGE, PINK, SKY, SUN, light, shade
+from studio.figurines.polygons import both, heart, limb, moved, oval, ring_of, shaped, symmetric
+from studio.figurines.solids import (CHALK, CREAM, RED, ROSE, airbrushed, patch, placed, solid, standing, twins,
+                                     with_mirror_image)
 
-from .parts import bow, chubby_head, sole, toes
+from .parts import bow_tie, chubby_head, sole, toes
 
 
 @standing(46, 60)
@@ -39,8 +40,8 @@ def bunny():
             solid(limb((16, -41, 6.4), (25, -38, 7.4), (32, -29, 4.6)), fur),
             solid(chubby_head(27, 23), fur, cheeks(0, 9, 18)),
             eyes(0, 1, 12, iris="#6f8fe0"), brows(0, -8, 12, "#c9a3bb"), snout(0, 7, 3.3, PINK),
-            patch(path("M-2.2 12.6 L0 11.9 2.2 12.6 V15.4 H-2.2 Z"), WHITE)]
-    return [solid(ring_of(oval(4, 0, 4.4), 7, 22, 84), WHITE),
+            patch(shaped("M-2.2 12.6 L0 11.9 2.2 12.6 V15.4 H-2.2 Z"), CHALK)]
+    return [solid(ring_of(oval(4, 0, 4.4), 7, 22, 84), CHALK),
             solid(oval(0, 76, 19, 21), fur, airbrushed(oval(0, 80, 14, 16), "#ffd3e0")),
             twins(oval(13, 95, 11.5, 6.5, 8), fur, toes(17, 98, "#c9a3bb")),
             solid(limb((16, 66, 5), (15, 73, 5.2), (9, 76, 5)), fur),
@@ -56,8 +57,8 @@ def cat():
     markings = (patch(limb((0, -26, 3), (0, -13, 1.2)) + both(limb((8, -25, 2.8), (6.5, -16, 1.1))
                       + limb((32, -3, 2.6), (24, -1, 1))), stripe)
                 + patch(both(oval(6, 13, 10, 9)) + oval(0, 19, 14, 8), CREAM) + cheeks(0, 9, 19.5))
-    head = [twins(path("M6 -20 Q14 -31 23 -34 Q26 -35 27 -31 Q30 -20 26 -8 Z"), fur,
-                  patch(path("M12 -19 Q17 -26 23 -29 Q26 -21 23 -12 Z"), ROSE)),
+    head = [twins(shaped("M6 -20 Q14 -31 23 -34 Q26 -35 27 -31 Q30 -20 26 -8 Z"), fur,
+                  patch(shaped("M12 -19 Q17 -26 23 -29 Q26 -21 23 -12 Z"), ROSE)),
             solid(chubby_head(30, 23), fur, markings),
             eyes(0, 0, 13, 4.8, iris=GO_GREEN), snout(0, 7, 3.4, "#f7648f"),
             with_mirror_image(line("M21 8 q7 -2.5 13 -1.5 M21 12 q6 0 12 2.5", shade(fur, .6), 1))]
@@ -98,19 +99,19 @@ def puppy():
 def piglet():
     """Dances on one trotter in a tutu."""
     skin, trotter = "#ffd0cf", "#c9688c"
-    head = [twins(path("M9 -21 Q19 -33 30 -29 Q33 -28 32 -24 Q31 -14 24 -8 Z"), skin,
-                  patch(path("M16 -19 Q22 -27 28 -25 Q27 -18 22 -13 Z"), PINK)),
+    head = [twins(shaped("M9 -21 Q19 -33 30 -29 Q33 -28 32 -24 Q31 -14 24 -8 Z"), skin,
+                  patch(shaped("M16 -19 Q22 -27 28 -25 Q27 -18 22 -13 Z"), PINK)),
             solid(chubby_head(28, 24), skin, cheeks(0, 8, 19)),
             eyes(0, -3, 13), brows(0, -12, 13, trotter), laugh(0, 14.5, 6, 6),
             solid(oval(0, 6, 9.4, 6.8), "#ffa0b4", patch(both(oval(3.4, 6, 1.6, 2.5)), "#a03a64"), edge=.8, gloss=.6),
-            placed(-12, -22, bow(MINT), scale=.8, turn=-22)]
+            placed(-12, -22, bow_tie(MINT), scale=.8, turn=-22)]
     frill = sum((oval(x, 80 - x * x / 90, 6, 7.5, -x * 2) for x in range(-22, 23, 11)), ())
     return [solid(limb((-4, 80, 7), (-3, 99, 5.2)), skin, patch(oval(-3, 104, 8, 5.5), trotter)),
             solid(limb((8, 82, 7), (19, 92, 5.8), (30, 91, 5)), skin, patch(oval(35, 90, 5.5, 8), trotter)),
             solid(limb((-12, 61, 5.4), (-25, 58, 5), (-33, 50, 4.6)), skin, patch(oval(-36, 46, 8, 5, -40), trotter)),
             solid(limb((12, 60, 5.4), (24, 62, 5), (33, 60, 4.6)), skin, patch(oval(38, 59, 5, 8), trotter)),
             solid(moved(frill, 0, -3, 1.04), light(LILAC, .35)),
-            solid(oval(0, 65, 16.5, 16), MINT, patch(oval(0, 55, 10, 7), skin) + patch(heart(0, 67, 3), WHITE)),
+            solid(oval(0, 65, 16.5, 16), MINT, patch(oval(0, 55, 10, 7), skin) + patch(heart(0, 67, 3), CHALK)),
             solid(moved(frill, 0, 8, .86), light(MINT, .3),
                   line("M-14 73 l-3 7 M-5 75 l-1 7 M5 75 l1 7 M14 73 l3 7", shade(MINT, .25), 1)),
             placed(0, 32, head, turn=7)]
@@ -124,9 +125,9 @@ def frog():
     foot = oval(27, 92, 7, 3.6) + oval(35, 89, 3.2) + oval(36, 94, 3.2) + oval(30, 96, 3.2)
     hand = limb((14, 68, 4.6), (13, 82, 4.2), (11, 92, 4)) + oval(6, 95, 3) + oval(11, 97, 3) + oval(16, 95, 3)
     head = [solid(oval(0, 3, 33, 20) + both(oval(19, -15, 12.5)), skin, cheeks(0, 5, 23, 7), depth=4.5),
-            [solid(oval(x, -15, 8.6), WHITE, edge=0, lift=0) for x in (-19, 19)], eyes(0, -14.5, 18, 5),
+            [solid(oval(x, -15, 8.6), CHALK, edge=0, lift=0) for x in (-19, 19)], eyes(0, -14.5, 18, 5),
             patch(both(oval(3, -2.5, 1, 1.2)), shade(skin, .6)), laugh(0, 4, 14, 11.5)]
-    return [solid(path("M0 80 C64 80 62 104 5 105 L0 99 -7 105 C-62 103 -64 80 0 80"), "#4cc79c", depth=2),
+    return [solid(shaped("M0 80 C64 80 62 104 5 105 L0 99 -7 105 C-62 103 -64 80 0 80"), "#4cc79c", depth=2),
             twins(oval(25, 80, 9.5, 14, 32), skin, patch(oval(29, 74, 2.8) + oval(30, 81, 1.9), "#55b84a")),
             twins(foot, skin), solid(oval(0, 76, 21, 19), skin, patch(oval(0, 79, 13, 15), belly)),
             twins(hand, skin, lift=.5),
@@ -143,7 +144,7 @@ def owl():
     body = symmetric("M0 15 C8 15 13 16 16 16 Q22 14 27 8 Q30 7 30 11 Q31 19 28 26 C36 42 34 60 30 70 "
                      "C25 84 14 89 0 89")
     down = "".join(f"M{x - 3} {y} q3 4.5 6 0" for x, y in ((-9, 66), (0, 67), (9, 66), (-5, 74), (5, 74), (0, 81)))
-    leaf = path("M37 90 Q36 79 47 77 Q49 88 37 90")
+    leaf = shaped("M37 90 Q36 79 47 77 Q49 88 37 90")
     return [solid(leaf, GO_GREEN), solid(limb((-30, 93, 7), (32, 93, 7)), "#b9783f",
                                          line("M-22 96 h16 M8 97 h14 M20 92 h9", "#8f5433", 1.2)),
             solid(oval(-32, 93, 5, 6.8), "#f5cf94", line("M-32 90 a2 3 0 1 0 .1 0", "#c98f52", 1), lift=0),

@@ -1,7 +1,9 @@
 """What several of the animals have."""
-from studio.figurines.modelling import line, patch, solid, twins
-from studio.figurines.outlines import oval, path, symmetric
-from studio.paint import at, shade
+from studio.drawing.colours import shade
+from studio.drawing.paint import line
+from studio.drawing.svg import at
+from studio.figurines.polygons import oval, shaped, symmetric
+from studio.figurines.solids import patch, solid, twins
 
 
 def chubby_head(rx, ry):
@@ -19,6 +21,7 @@ def toes(x, y, colour):
     return line(f"M{x - 2} {y - 2} v5 M{x + 2} {y - 2} v5", colour, 1)
 
 
-def bow(colour):
-    return [twins(path("M0 0 C4 -7 12 -9 12 0 C12 9 4 7 0 0"), colour, line("M3 0 h4", shade(colour, .3), 1), lift=.5),
+def bow_tie(colour):
+    wing = shaped("M0 0 C4 -7 12 -9 12 0 C12 9 4 7 0 0")
+    return [twins(wing, colour, line("M3 0 h4", shade(colour, .3), 1), lift=.5),
             solid(oval(0, 0, 3.2), colour, lift=.4)]

@@ -4,13 +4,14 @@
 """
 import functools
 
-from ..paint import at, clipped
+from studio.drawing.svg import at, clipped
+
 from .body import Body
+from .china import plate
 from .cream import CREAMS, creamed
 from .fondant import FONDANTS, fondant_outline, fondant_sheet
 from .footprints import base_footprint, tier_footprint
 from .glaze import GLAZES, glazed
-from .china import plate
 from .ribbon import ribboned
 from .sponge import FLAVOURS, baked
 

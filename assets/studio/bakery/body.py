@@ -4,8 +4,11 @@ Everything is drawn with the centre of the top face at the origin.
 """
 import numpy as np
 
-from ..paint import PLUM, blurred, clipped, define, linear
-from .brush import brighten, deepen, fill, line, loop, painted, stroke, tapered, toned
+from studio.drawing.colours import PLUM, brighten, toast, toned
+from studio.drawing.paint import fill, line, linear, washed
+from studio.drawing.svg import blurred, clipped, define
+
+from .curves import loop, tapered, trace
 from .footprints import resampled, smoothed
 
 TILT = .38
@@ -13,8 +16,8 @@ TOWARDS_LIGHT = np.array([-.56, .83])
 EDGE_WIDTH = 1
 
 
-def edge_colour(colour):
-    return deepen(colour, .95)
+def cake_edge(colour):
+    return toast(colour, .95)
 
 
 def _stretches(flags):
@@ -71,18 +74,18 @@ class Wall:
         left, right = self.rim[0, 0], self.rim[-1, 0]
         stops = "".join(f'<stop offset="{(x - left) / (right - left):.3f}" stop-color="{toned(colour, tone)}"/>'
                         for x, tone in zip(self.rim[::2, 0], self.tones[::2].tolist()))
-        return painted(path, define("linearGradient",
-                                    f'gradientUnits="userSpaceOnUse" x1="{left:.2f}" x2="{right:.2f}"', stops))
+        return washed(path, define("linearGradient",
+                                   f'gradientUnits="userSpaceOnUse" x1="{left:.2f}" x2="{right:.2f}"', stops))
 
     def foot_shade(self, colour):
         """The dusk that gathers where the wall meets what it stands on."""
-        return "".join(fill(self.band(self.height * share, self.height), deepen(colour, .9), .04)
+        return "".join(fill(self.band(self.height * share, self.height), toast(colour, .9), .04)
                        for share in (.72, .79, .85, .9, .94))
 
     def edge(self, colour):
         """The outline of both ends and the foot."""
-        return stroke(line(np.vstack([self.rim[:1], self.level(self.height), self.rim[-1:]])),
-                      edge_colour(colour), EDGE_WIDTH)
+        return line(trace(np.vstack([self.rim[:1], self.level(self.height), self.rim[-1:]])),
+                    cake_edge(colour), EDGE_WIDTH)
 
 
 class Body:
@@ -137,15 +140,15 @@ class Body:
 
     def top(self, colour, detail=""):
         """The top face of an icing, with `detail` on it, rolling softly over into the walls."""
-        face = painted(loop(self.rim), linear(*(brighten(colour, t) for t in (.42, .24, .04)), to=(1, .7)))
+        face = washed(loop(self.rim), linear(*(brighten(colour, t) for t in (.42, .24, .04)), to=(1, .7)))
         shoulder = "".join(fill(tapered(wall.rim, width), brighten(colour, .3), .22)
                            for wall in self.walls for width in (9, 7, 5, 3.4, 2))
         return face + clipped(shoulder + detail, self.silhouette()) + self.far_edge(colour)
 
     def far_edge(self, colour):
         """The outline of the top face where no wall hangs below it."""
-        path = "".join(line(self.rim[indices]) for indices in _stretches(self.normals[:, 1] <= 0))
-        return stroke(path, edge_colour(colour), EDGE_WIDTH)
+        path = "".join(trace(self.rim[indices]) for indices in _stretches(self.normals[:, 1] <= 0))
+        return line(path, cake_edge(colour), EDGE_WIDTH)
 
     def glints(self, width, opacity):
         """Highlights wherever the rim turns to the light."""

@@ -4,12 +4,14 @@ from typing import Callable
 
 import numpy as np
 
-from ..paint import LILAC, MINT, PINK, SKY, light, mix
-from .brush import brighten, deepen, fill, line, loop, soft_stroke, stamps, stroke, tapered
-from .piping import border, chain, pearl, rosette, shell, star_drop, swirl
+from studio.drawing.colours import LILAC, MINT, PINK, SKY, SUGAR, brighten, light, mix, toast
+from studio.drawing.paint import fill, line, soft_line
+from studio.drawing.svg import stamps
+
+from .borders import border, chain, peak, pearl, rosette, shell, star_drop
+from .curves import loop, tapered, trace
 
 THICKNESS = 2.6
-WHITE = "#fff7ea"
 
 
 @dataclass(frozen=True)
@@ -33,7 +35,7 @@ def _garlands(wall, cream):
     for left, right in zip(hooks, hooks[1:]):
         u, droop = left + (right - left) * sag, 1 - (2 * sag - 1) ** 2
         swag = wall.place(u, wall.height * (.24 + .33 * droop), out=-2)
-        svg += (stroke(line(swag + (.6, 2.2)), deepen(cream.colour, .8), 5 * size, .22)
+        svg += (line(trace(swag + (.6, 2.2)), toast(cream.colour, .8), 5 * size, .22)
                 + border(shell(garland), chain(swag, 6.4 * size)[::-1], .62 * size)
                 + border(pearl(knot), chain(wall.place(u, wall.height * (.22 + .16 * droop), out=-2), 5)[1:-1], .36))
     return svg + stamps((rosette(garland), wall.stuck_on(u, wall.height * .27, .6 * size)) for u in hooks[1:-1])
@@ -51,8 +53,8 @@ def _combed(wall, cream):
     svg = ""
     for depth in np.arange(10, wall.height - 5, 9 * _size(wall)):
         wave = depth + 2 * np.sin(wall.u / 5.5)
-        svg += (soft_stroke(line(wall.level(wave, out=-2)), deepen(cream.colour, .9), 4.5, .7)
-                + stroke(line(wall.level(wave + 3, out=-1)), brighten(cream.colour, .6), 1.8, .6))
+        svg += (soft_line(trace(wall.level(wave, out=-2)), toast(cream.colour, .9), 4.5, .7)
+                + line(trace(wall.level(wave + 3, out=-1)), brighten(cream.colour, .6), 1.8, .6))
     return svg
 
 
@@ -66,10 +68,10 @@ def _ruffles(wall, cream):
         scallop = np.abs(np.sin(np.pi * (u / wall.length * frills + row / 2))) ** .7
         hem = top + wall.height / rows * (.55 + .5 * scallop)
         edge = wall.place(u, hem, out=.8)
-        svg += (stroke(line(wall.place(u, hem + 1.4, out=-1.5)), deepen(colour, .9), 3, .3)
+        svg += (line(trace(wall.place(u, hem + 1.4, out=-1.5)), toast(colour, .9), 3, .3)
                 + wall.lit(loop(np.vstack([edge, wall.level(max(0, top - 6))[::-1]])), colour)
-                + stroke(line(wall.place(u, hem - 1.3)), light(colour, .75), 1.5, .8)
-                + stroke(line(edge), deepen(colour, .65), .6))
+                + line(trace(wall.place(u, hem - 1.3)), light(colour, .75), 1.5, .8)
+                + line(trace(edge), toast(colour, .65), .6))
     return svg
 
 
@@ -88,18 +90,18 @@ def _columns(wall, cream):
         rope = loop(np.vstack([wall.place(u, 0), wall.place(u[::-1], wall.height)]))
         width = np.ptp(wall.place(u, 0)[:, 0])
         svg += (wall.lit(rope, colour) + fill(tapered(wall.place(u[1] + .8, z), width * .2), "#fff", .55)
-                + stroke(line(wall.place(u[4] + .6, z)), deepen(colour, .6), width * .28, .3)
-                + stroke(line(wall.place(u[3], z)), deepen(colour, .6), .5, .4) + stroke(rope, deepen(colour, .7), .6))
+                + line(trace(wall.place(u[4] + .6, z)), toast(colour, .6), width * .28, .3)
+                + line(trace(wall.place(u[3], z)), toast(colour, .6), .5, .4) + line(rope, toast(colour, .7), .6))
     return svg
 
 
 CREAMS = {
-    "vanilla": Cream("#fff1d8", WHITE, "#ff9dbd", _garlands, ("#ff9dbd", "#ffc94d")),
-    "rose": Cream("#ffb3cb", WHITE, "#ff8fb3", _roses, ("#ffc0d4", "#ff9dbd", "#ff7fa8")),
-    "chocolate": Cream("#8f5a3a", "#d6a06e", WHITE, _combed),
-    "sky": Cream("#a3e0f7", WHITE, "#7fd0f2", _ruffles, ("#4ab4ea",)),
-    "lemon": Cream("#ffe680", WHITE, "#c5abf5", _stars, (PINK, WHITE, SKY, LILAC, MINT)),
-    "mint": Cream("#97e6cb", "#ffb3cb", WHITE, _columns, ("#86e0c2", WHITE)),
+    "vanilla": Cream("#fff1d8", SUGAR, "#ff9dbd", _garlands, ("#ff9dbd", "#ffc94d")),
+    "rose": Cream("#ffb3cb", SUGAR, "#ff8fb3", _roses, ("#ffc0d4", "#ff9dbd", "#ff7fa8")),
+    "chocolate": Cream("#8f5a3a", "#d6a06e", SUGAR, _combed),
+    "sky": Cream("#a3e0f7", SUGAR, "#7fd0f2", _ruffles, ("#4ab4ea",)),
+    "lemon": Cream("#ffe680", SUGAR, "#c5abf5", _stars, (PINK, SUGAR, SKY, LILAC, MINT)),
+    "mint": Cream("#97e6cb", "#ffb3cb", SUGAR, _columns, ("#86e0c2", SUGAR)),
 }
 
 
@@ -108,7 +110,7 @@ def _spatula_marks(coat, colour):
     count, svg = len(coat.rim), ""
     for share, start in ((.72, .05), (.66, .55), (.5, .3), (.42, .8), (.26, .1)):
         arc = np.roll(coat.rim, -int(start * count), axis=0)[:int(count * .42):2] * share
-        svg += (fill(tapered(arc, 2), deepen(colour, .5), .22)
+        svg += (fill(tapered(arc, 2), toast(colour, .5), .22)
                 + fill(tapered(arc + (0, 1.4), 1.8), brighten(colour, .7), .5))
     return svg
 
@@ -131,7 +133,7 @@ def _ornament(coat, colour, x, y):
     size, place = _size(coat) * 1.08, f"translate({x:.2f} {y:.2f})"
     if y > 0 and abs(x) < coat.radius * .65:
         return rosette(colour), f"{place} scale({size:.2f} {size * .68:.2f}) translate(0 -3)"
-    return swirl(colour), f"{place} scale({size:.2f})"
+    return peak(colour), f"{place} scale({size:.2f})"
 
 
 def _crown(coat, cream):
@@ -140,7 +142,7 @@ def _crown(coat, cream):
     rim = coat.inset(1.5) - (0, .5)
     links = chain(np.vstack([rim, rim[:1]]), 10 * size)
     links[:, 2] = (links[:, 2] + 90) % 180 - 90  # never upside down, so the light stays on top
-    return (stroke(loop(rim + (0, 2.4)), deepen(cream.colour, .9), 7 * size, .22)
+    return (line(loop(rim + (0, 2.4)), toast(cream.colour, .9), 7 * size, .22)
             + border(shell(cream.piping), links, .92 * size)
             + stamps(_ornament(coat, cream.swirls, x, y) for x, y in _swirl_spots(coat, 17 * size)))
 

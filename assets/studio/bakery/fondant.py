@@ -3,14 +3,16 @@ from dataclasses import dataclass
 
 import numpy as np
 
-from ..paint import SUN, light
-from .body import edge_colour
-from .brush import deepen, fill, line, loop, stamps, stroke
-from .footprints import heart
-from .piping import border, chain, pearl
+from studio.drawing.colours import SUGAR, SUN, light, toast
+from studio.drawing.paint import fill, line
+from studio.drawing.svg import stamps
+
+from .body import cake_edge
+from .borders import border, chain, pearl
+from .curves import loop, trace
+from .footprints import cleft_heart
 
 THICKNESS = 2.8
-WHITE = "#fff9f0"
 PEARL_GAP = 7.4
 SHEET = '<rect x="-200" y="-200" width="400" height="400" fill="{}"/>'
 
@@ -18,7 +20,7 @@ _TURN = np.linspace(0, 2 * np.pi, 60, endpoint=False)
 DOT = np.column_stack([np.sin(_TURN), -np.cos(_TURN)])
 STAR = DOT * np.interp(np.arange(60) % 12, [0, 1, 3, 6, 9, 11], [1.2, 1.12, .8, .64, .8, 1.12])[:, None]
 DAISY = DOT * (.55 + .7 * np.abs(np.cos(3 * _TURN)) ** .6)[:, None]
-HEART = heart(1.08, .42)[::2] * (1, .92)
+HEART = cleft_heart(1.08, .42)[::2] * (1, .92)
 
 
 @dataclass(frozen=True)
@@ -34,8 +36,8 @@ class CutOuts:
         for n, colour in enumerate(self.colours):
             curves = [project(self.outline * self.size + spot) for spot, kind in spots if kind % len(self.colours) == n]
             path = "".join(map(loop, curves))
-            svg += (fill("".join(loop(curve + (.5, 1)) for curve in curves), deepen(ground, .9), .45)
-                    + stroke(path, deepen(colour, .4), .8) + paint(path, colour))
+            svg += (fill("".join(loop(curve + (.5, 1)) for curve in curves), toast(ground, .9), .45)
+                    + line(path, toast(colour, .4), .8) + paint(path, colour))
         if self.middle:
             svg += paint("".join(loop(project(DOT * self.size * .38 + spot)) for spot, _ in spots), self.middle)
         return svg
@@ -71,7 +73,7 @@ class Stripes:
             u = wall.u[np.isin(wall.indices, indices)]
             if len(u) > 1:
                 paths[colour] += loop(np.vstack([wall.place(u, -.3), wall.place(u[::-1], wall.height)]))
-        return "".join(wall.lit(path, colour) + stroke(path, deepen(ground, .7), .5, .4)
+        return "".join(wall.lit(path, colour) + line(path, toast(ground, .7), .5, .4)
                        for colour, path in paths.items())
 
     def on_top(self, coat, ground):
@@ -79,8 +81,8 @@ class Stripes:
         wedges = "".join(fill(loop(np.vstack([centre, coat.rim[indices]])), light(colour, .22))
                          for colour, indices in self._sectors(coat))
         cap = coat.flat(coat.footprint * .62)
-        return (wedges + fill(loop(cap + (.4, 1.4)), deepen(ground, .9), .5)
-                + stroke(loop(cap), deepen(ground, .7), 1.2) + fill(loop(cap), light(ground, .4)))
+        return (wedges + fill(loop(cap + (.4, 1.4)), toast(ground, .9), .5)
+                + line(loop(cap), toast(ground, .7), 1.2) + fill(loop(cap), light(ground, .4)))
 
 
 @dataclass(frozen=True)
@@ -90,9 +92,9 @@ class Quilt:
 
     @staticmethod
     def _seams(curves, ground):
-        return (stroke("".join(line(curve + (0, 1.2)) for curve in curves), light(ground, .6), 1.4, .7)
-                + stroke("".join(map(line, curves)), deepen(ground, .6), 3.4, .16)
-                + stroke("".join(map(line, curves)), deepen(ground, .6), .9, .75))
+        return (line("".join(trace(curve + (0, 1.2)) for curve in curves), light(ground, .6), 1.4, .7)
+                + line("".join(map(trace, curves)), toast(ground, .6), 3.4, .16)
+                + line("".join(map(trace, curves)), toast(ground, .6), .9, .75))
 
     def on_wall(self, wall, ground):
         rows, places = (6 if wall.body.is_large else 4), wall.spread(12.5)
@@ -116,12 +118,12 @@ class Fondant:
 
 
 FONDANTS = {
-    "dots": Fondant("#ff8db3", CutOuts(DOT, (WHITE,), 6.4), WHITE),
+    "dots": Fondant("#ff8db3", CutOuts(DOT, (SUGAR,), 6.4), SUGAR),
     "stars": Fondant("#5db4f0", CutOuts(STAR, ("#ffd84f", "#fff3b8"), 7.6), SUN),
     "stripes": Fondant("#fff4e4", Stripes(("#ff7f9f", "#ffc94d", "#6fd3b8", "#62c3f0", "#b79af0")), "#ff9dbd"),
-    "daisies": Fondant("#82d78c", CutOuts(DAISY, (WHITE, "#ffc4d8"), 7.4, middle="#ffc02e"), "#ffe27a"),
+    "daisies": Fondant("#82d78c", CutOuts(DAISY, (SUGAR, "#ffc4d8"), 7.4, middle="#ffc02e"), "#ffe27a"),
     "hearts": Fondant("#ffeedd", CutOuts(HEART, ("#f5476b", "#ff9dbd"), 7.2), "#f5577a"),
-    "quilt": Fondant("#c2a4f2", Quilt("#ffd764"), WHITE),
+    "quilt": Fondant("#c2a4f2", Quilt("#ffd764"), SUGAR),
 }
 
 
@@ -132,7 +134,7 @@ def _pearl_string(wall):
 def fondant_sheet(body, fondant):
     """The untrimmed sheet. Beyond the cake it has the colour of the cake's edge, so the trim leaves an outline."""
     coat, colour = body.coated(THICKNESS), fondant.colour
-    svg = SHEET.format(edge_colour(colour))
+    svg = SHEET.format(cake_edge(colour))
     for wall in coat.walls:
         links = _pearl_string(wall)
         svg += (wall.lit(wall.band(-.3, wall.height), colour) + fondant.pattern.on_wall(wall, colour)

@@ -31,7 +31,7 @@ def _polar(radii, start=-np.pi / 2):
     return np.column_stack([np.cos(angles), np.sin(angles)]) * np.reshape(radii, (-1, 1))
 
 
-def heart(radius, cleft):
+def cleft_heart(radius, cleft):
     """Two lobes and a tip towards the viewer; the cleft ends `cleft` radii behind the centre."""
     t = np.linspace(0, 1, 40)[:, None]
     curves = np.array([[(0, -cleft), (.2, -1.12), (1, -1.14), (1, -.36)],
@@ -54,7 +54,7 @@ def _flower(radius, petals, petal_radius):
 _OUTLINES = {
     "round": ((_polar([122] * 180), 2), (_polar([71] * 180), 2)),
     "square": ((_polar([141] * 4, -.42), 15), (_polar([83] * 4, -.42), 11)),
-    "heart": ((heart(121, .62) - (0, 2), 8), (heart(68, .42) + (0, 6), 6)),
+    "heart": ((cleft_heart(121, .62) - (0, 2), 8), (cleft_heart(68, .42) + (0, 6), 6)),
     "flower": ((_flower(124, 6, 44), 6), (_flower(75, 6, 27), 4.5)),
     "star": ((_polar([139, 78] * 5), 15), (_polar([85, 42] * 5), 10)),
 }

@@ -6,9 +6,13 @@ from typing import Optional
 
 import numpy as np
 
-from ..paint import LILAC, MINT, PINK, PLUM, SKY, SUN, WARM_WHITE, blurred, clipped, light
-from .body import EDGE_WIDTH, edge_colour
-from .brush import dashes, deepen, fill, line, loop, rounded_off, soft_stroke, stroke, tapered, without
+from studio.drawing.colours import LILAC, MINT, PINK, PLUM, SKY, SUN, WARM_WHITE, light, toast
+from studio.drawing.paint import fill, line, soft_line
+from studio.drawing.svg import blurred, clipped, without
+from studio.props.trimmings import sprinkles
+
+from .body import EDGE_WIDTH, cake_edge
+from .curves import loop, rounded_off, tapered, trace
 
 THICKNESS = 2.4
 
@@ -71,11 +75,11 @@ def _curtain(wall, chance, colour):
     sheet = loop(np.vstack([hem, wall.level(-.3)[::-1]]))
     shadow = "".join(fill(loop(np.vstack([wall.wrap(spots + drop, -THICKNESS), wall.level(4, -THICKNESS)[::-1]])),
                           PLUM, .13) for drop in ((.8, 1.6), (1.6, 3.2)))
-    roundness = (soft_stroke(line(hem + (.9, .7)), deepen(colour, .62), 8.5, .75)
-                 + stroke(line(hem + (-.2, .1)), light(colour, .3), 2.2, .3))
-    outline = line(np.vstack([wall.rim[:1], hem, wall.rim[-1:]]))
-    return (shadow + wall.lit(sheet, colour) + clipped(roundness, f'<path d="{sheet}"/>')
-            + stroke(outline, edge_colour(colour), EDGE_WIDTH * .9) + _drip_glints(wall, drips))
+    roundness = (soft_line(trace(hem + (.9, .7)), toast(colour, .62), 8.5, .75)
+                 + line(trace(hem + (-.2, .1)), light(colour, .3), 2.2, .3))
+    outline = trace(np.vstack([wall.rim[:1], hem, wall.rim[-1:]]))
+    return (shadow + wall.lit(sheet, colour) + clipped(roundness, sheet)
+            + line(outline, cake_edge(colour), EDGE_WIDTH * .9) + _drip_glints(wall, drips))
 
 
 def _reflection(body):
@@ -92,13 +96,7 @@ def _sprinkles(body, chance, glaze):
     for spot in body.scatter(chance, int(body.radius * 1.1), nearest=.5, farthest=.92):
         if all(np.hypot(*(spot - other)) > 7.5 for other in spots):
             spots.append(spot)
-    svg = ""
-    for spot, colour in zip(spots, itertools.cycle(glaze.sprinkles)):
-        angle = chance.uniform(0, np.pi)
-        half = np.array([np.cos(angle) * 2.2, np.sin(angle) * 1.3])
-        svg += (stroke(dashes([spot - half + (.4, .8)], [2 * half]), deepen(glaze.colour, .7), 2.4, .55)
-                + stroke(dashes([spot - half], [2 * half]), colour, 2.2))
-    return svg
+    return sprinkles(spots, glaze.sprinkles, 1.95) if glaze.sprinkles else ""
 
 
 def glazed(body, glaze):

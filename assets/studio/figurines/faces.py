@@ -1,7 +1,10 @@
 """The features that the figures and the toys share."""
-from .modelling import airbrushed, line, patch, solid
-from .outlines import moved, oval, symmetric
-from ..paint import INK, at, clipped
+from studio.drawing.colours import INK
+from studio.drawing.paint import fill, line
+from studio.drawing.svg import at, clipped
+
+from .polygons import moved, oval, symmetric
+from .solids import airbrushed, patch, solid
 
 
 def eye(x, y, size=4.4, iris="#a5603c"):
@@ -31,8 +34,8 @@ def laugh(x, y, half_width, depth, turn=0):
     """An open mouth with its tongue."""
     data = (f"M{-half_width} 0 Q0 {depth * .25:.2f} {half_width} 0 "
             f"C{half_width * .8:.2f} {depth * 1.33:.2f} {-half_width * .8:.2f} {depth * 1.33:.2f} {-half_width} 0")
-    inside = f'<path d="{data}" fill="#8a2444"/>'
-    tongue = clipped(patch(oval(0, depth, half_width * .62, depth * .52), "#ff8099"), inside)
+    inside = fill(data, "#8a2444")
+    tongue = clipped(patch(oval(0, depth, half_width * .62, depth * .52), "#ff8099"), data)
     return at(x, y, inside + tongue + line(data, "#6b2140", 1), turn=turn)
 
 

@@ -1,11 +1,11 @@
 """Buttons as glossy sweets with a white rim, and the white signs that they bear (centred on the origin)."""
 from functools import partial
 
-from .modelling import deep
-from .motifs import (WHITE, box, disc, faded, filled, flat, mirrored, oval, path, polygon, ramp, sparkle, stroked,
-                     swollen)
-from .paint import PLUM, at, blurred, clipped, light, mix, radial, shade
-from .products import Picture
+from studio.drawing.colours import PLUM, WHITE, deep, light, mix, shade
+from studio.drawing.paint import fill, line, radial, ramp, swollen, washed
+from studio.drawing.shapes import box, disc, oval, path, polygon, sparkle
+from studio.drawing.svg import at, blurred, clipped, faded, mirrored
+from studio.pipeline.products import Picture
 
 RIM_SIDE, RIM_EDGE = "#e6cfe0", "#b98cae"
 
@@ -21,7 +21,7 @@ def rimmed(shape, rim, depth, drop=0):
 def embossed(sign, colour):
     """A white sign raised from a ground of `colour`."""
     edge = deep(colour, .7)
-    return at(0, .9, swollen(sign, edge, .6)) + swollen(sign, edge, .55) + flat(sign, WHITE)
+    return at(0, .9, swollen(sign, edge, .6)) + swollen(sign, edge, .55) + fill(sign, WHITE)
 
 
 def sweet(width, height, colour, face, pressed=False, corner=None):
@@ -37,13 +37,13 @@ def sweet(width, height, colour, face, pressed=False, corner=None):
     colour = shade(deep(colour, .3), .12) if pressed else colour
 
     inset = rim * .7
-    gloss = filled(box(inset - w / 2, inset - h / 2, w - 2 * inset, h * .5, min(corner - inset / 2, h * .25))
+    gloss = washed(box(inset - w / 2, inset - h / 2, w - 2 * inset, h * .5, min(corner - inset / 2, h * .25))
                    if w != h else oval(-w * .03, -h * .24, w * .34, h * .22),
                    ramp((-h / 2, WHITE, .3 if pressed else .62), (0, WHITE, .03)))
-    bounce = filled(oval(0, h * .46, w * .44, h * .24),
+    bounce = washed(oval(0, h * .46, w * .44, h * .24),
                     radial((light(colour, .6), .8), (colour, 0), centre=(.5, .5), radius=.5))
-    body = (filled(shape, radial(light(colour, .22), colour, deep(colour, .45), radius=.8))
-            + clipped(bounce + gloss, shape) + stroked(shape, deep(colour, .65), .8))
+    body = (washed(shape, radial(light(colour, .22), colour, deep(colour, .45), radius=.8))
+            + clipped(bounce + gloss, shape) + line(shape, deep(colour, .65), .8))
     return at(width / 2, h / 2 + rim + 1.4, rimmed(shape, rim, depth, drop) + at(0, drop, body + face(colour)))
 
 
@@ -63,9 +63,9 @@ def button_pair(stem, width, height, colour, face, corner=None):
 
 
 ARROW_RIGHT = polygon([(-11.5, -5), (-1, -5), (-1, -13), (14, 0), (-1, 13), (-1, 5), (-11.5, 5)], 2.6)
-ARROW_LEFT = mirrored(ARROW_RIGHT, 0)
+ARROW_LEFT = mirrored(ARROW_RIGHT)
 POINT_RIGHT = polygon([(-7, -13), (11, 0), (-7, 13)], 5)
-POINT_LEFT = mirrored(POINT_RIGHT, 0)
+POINT_LEFT = mirrored(POINT_RIGHT)
 CROSS = at(0, 0, box(-12, -3.2, 24, 6.4, 3.2) + box(-3.2, -12, 6.4, 24, 3.2), turn=45)
 HOUSE = (path("M-1.6,-13.2q1.6,-1.4 3.2,0L14.5,-1.5q1.4,2.3 -1.3,2.5H10.5V10q0,2 -2,2H3.3V6"
               "a3.3,3.3 0 0 0 -6.6,0v6H-8.5q-2,0 -2,-2V1H-13.2q-2.7,-.2 -1.3,-2.5Z")

@@ -3,7 +3,7 @@ import json
 from dataclasses import dataclass
 from typing import Optional, Sequence
 
-from .products import Picture
+from studio.pipeline.products import Picture
 
 
 @dataclass(frozen=True)

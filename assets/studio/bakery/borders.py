@@ -3,17 +3,21 @@ import functools
 
 import numpy as np
 
-from ..paint import contact_shadow, light, linear, radial
-from .brush import deepen, fill, line, loop, painted, stamps, stroke, tapered
+from studio.drawing.colours import light, toast
+from studio.drawing.lighting import contact_shadow
+from studio.drawing.paint import fill, line, linear, radial, washed
+from studio.drawing.svg import stamps
+
+from .curves import loop, tapered, trace
 
 
 def _creamy(path, colour, edge=.55, depth=.46):
-    return (painted(path, radial(light(colour, .6), colour, deepen(colour, depth), centre=(.34, .26), radius=.85))
-            + stroke(path, deepen(colour, .78), edge))
+    return (washed(path, radial(light(colour, .6), colour, toast(colour, depth), centre=(.34, .26), radius=.85))
+            + line(path, toast(colour, .78), edge))
 
 
 @functools.cache
-def swirl(colour):
+def peak(colour):
     """A twisted peak from a star nozzle, 22 wide, standing on the origin."""
     rise = np.linspace(0, 1, 22)
     radius = np.interp(rise, [0, .08, .2, .34, .5, .66, .82, 1], [8, 10.2, 11, 10.2, 7.8, 4.6, 2, .2])
@@ -23,13 +27,13 @@ def swirl(colour):
         return np.column_stack([radius * np.sin(angle) + 2 * rise ** 4, radius * np.cos(angle) * .4 - 19 * rise])
 
     outline = loop(np.vstack([groove(-9), groove(9)[::-1]]))
-    svg = contact_shadow(1.5, 2, 14) + stroke(outline, deepen(colour, .75), 1.2) + fill(outline, colour)
+    svg = contact_shadow(1.5, 2, 14) + line(outline, toast(colour, .75), 1.2) + fill(outline, colour)
     for start in np.arange(-3.7, 1.5, .72):
         left, middle, right = groove(start), groove(start + .3), groove(start + .72)
         rib = loop(np.vstack([left, right[::-1], middle[:1] + (0, 1.3 * (abs(start + .3) < 1.3))]))
-        svg += (painted(rib, linear(light(colour, .5), colour, deepen(colour, .26), to=(1, .5)))
-                + fill(loop(np.vstack([groove(start + .5), right[::-1]])), deepen(colour, .6), .3)
-                + stroke(line(right), deepen(colour, .62), .5))
+        svg += (washed(rib, linear(light(colour, .5), colour, toast(colour, .26), to=(1, .5)))
+                + fill(loop(np.vstack([groove(start + .5), right[::-1]])), toast(colour, .6), .3)
+                + line(trace(right), toast(colour, .62), .5))
         if -2.4 < start < -.6:
             svg += fill(tapered(groove(start + .2)[3:15], 1.1), "#fff", .7)
     return svg
@@ -38,7 +42,7 @@ def swirl(colour):
 @functools.cache
 def rosette(colour):
     """A rose wound from its rim to its heart, seen from the front, about 24 across."""
-    svg = fill("M1-10a12 12 0 1 0 .1 0Z", deepen(colour, 1), .22)
+    svg = fill("M1-10a12 12 0 1 0 .1 0Z", toast(colour, 1), .22)
     sweep = np.linspace(0, 2 * np.pi, 28)
     for n in range(9):
         turn, size = n * 1.95, 1 - n / 11.5
@@ -47,30 +51,30 @@ def rosette(colour):
         svg += _creamy(loop(petal), light(colour, .12), .45, depth=.14)
         ridge = np.roll(petal[:-1], 7, axis=0)[:15] * .8
         svg += fill(tapered(ridge, .9), light(colour, .75), .75)
-    return svg + stroke("M-.9.5q.2-1.6 1.7-1", deepen(colour, .7), .7)
+    return svg + line("M-.9.5q.2-1.6 1.7-1", toast(colour, .7), .7)
 
 
 @functools.cache
 def shell(colour):
     """One ridged shell of a border, 14 long, with its tail to the right."""
     return (_creamy("M-7 0C-7-6.6 0-6.6 3.5-3.6Q6-1.4 9 0 6 1.8 3.5 3.8C0 6.6-7 6.4-7 0Z", colour)
-            + fill("M-6.4-1.4Q-1-3.6 7-.2-1-2.2-6.4-1.4M-6 2.2Q0 3.8 7 .4 0 2.4-6 2.2", deepen(colour, .6), .75)
-            + stroke("M-4.2-3.6q2-1 4-.6", "#fff", 1.1, .7))
+            + fill("M-6.4-1.4Q-1-3.6 7-.2-1-2.2-6.4-1.4M-6 2.2Q0 3.8 7 .4 0 2.4-6 2.2", toast(colour, .6), .75)
+            + line("M-4.2-3.6q2-1 4-.6", "#fff", 1.1, .7))
 
 
 @functools.cache
 def star_drop(colour):
     """A single press of the star nozzle, seen from the front, about 13 across."""
     ray = _creamy("M0 0C-3.4-2.4-2.4-5.6.6-6.8 2.4-4.8 2.8-2.2 0 0Z", colour, .45)
-    return (fill("M.8-5a6.2 6.2 0 1 0 .1 0Z", deepen(colour, 1), .25)
+    return (fill("M.8-5a6.2 6.2 0 1 0 .1 0Z", toast(colour, 1), .25)
             + "".join(f'<g transform="rotate({n * 360 / 7:.0f})">{ray}</g>' for n in range(7))
-            + stroke("M-.3-.4h.1", light(colour, .7), 2))
+            + line("M-.3-.4h.1", light(colour, .7), 2))
 
 
 @functools.cache
 def pearl(colour):
     """A sugar pearl, 8 across."""
-    return _creamy("M0-4a4 4 0 1 0 .01 0Z", colour) + stroke("M-1.6-1.4l.5-.4", "#fff", 1.5, .9)
+    return _creamy("M0-4a4 4 0 1 0 .01 0Z", colour) + line("M-1.6-1.4l.5-.4", "#fff", 1.5, .9)
 
 
 def chain(curve, gap):

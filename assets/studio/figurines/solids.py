@@ -6,10 +6,14 @@ listed from back to front: solids, plain SVG for what is painted on, and lists o
 from dataclasses import dataclass
 from typing import Callable
 
-from .outlines import bounds, mirrored, moved, oval
-from ..paint import INK, PLUM, WARM_WHITE, at, blurred, clipped, contact_shadow, define, mix, points, radial, shade
+from studio.drawing.colours import PLUM, WARM_WHITE, mix, shade
+from studio.drawing.lighting import contact_shadow, crescent
+from studio.drawing.paint import fading, fill, line, swollen, washed
+from studio.drawing.svg import at, blurred, clipped, define, mirrored, points
 
-RED, BLUE, CREAM, WHITE, ROSE = "#f9506a", "#4a9ff0", "#fff0d6", "#fffdfa", "#ffa9c0"
+from .polygons import bounds, moved, oval, reflected
+
+RED, BLUE, CREAM, CHALK, ROSE = "#f9506a", "#4a9ff0", "#fff0d6", "#fffdfa", "#ffa9c0"
 EDGE = 1.05  # the outline's thickness
 MARGIN, FOOT_ROOM = 1.3, 3.2  # in the picture's units: beside and above the figure, and below it for its shadow
 
@@ -27,12 +31,7 @@ def _polygons(shape):
 
 def patch(shape, colour, opacity=1):
     """Flat paint."""
-    return f'<g fill="{colour}" fill-opacity="{opacity}">{_polygons(shape)}</g>'
-
-
-def line(data, colour=INK, width=1.5, opacity=1):
-    return (f'<path d="{data}" fill="none" stroke="{colour}" stroke-width="{width}" stroke-opacity="{opacity}" '
-            f'stroke-linecap="round" stroke-linejoin="round"/>')
+    return fill(_polygons(shape), colour, opacity)
 
 
 def shine(data, width=2.4):
@@ -42,30 +41,22 @@ def shine(data, width=2.4):
 
 def airbrushed(shape, colour, opacity=1):
     """Paint that fades away towards the shape's edge."""
-    defs, url = radial((colour, opacity), (colour, opacity * .8), (colour, 0), centre=(.5, .5), radius=.5)
-    return defs + patch(shape, url)
+    return washed(_polygons(shape), fading(colour, opacity, .8))
 
 
 def with_mirror_image(svg):
-    return f'{svg}<g transform="scale(-1 1)">{svg}</g>'
+    return svg + mirrored(svg)
 
 
 def _roundness(shape, colour, depth):
     """A filter that darkens a shape's lower right, following its outline, and lights its upper left rim."""
     left, top, right, bottom = bounds(shape)
     pad = depth * 3
-
-    def crescent(name, blur, dx, dy, tint, opacity):
-        return (f'<feGaussianBlur in="SourceAlpha" stdDeviation="{blur:.2f}"/>'
-                f'<feOffset dx="{dx:.2f}" dy="{dy:.2f}" result="spared"/>'
-                f'<feFlood flood-color="{tint}" flood-opacity="{opacity}"/>'
-                f'<feComposite in2="spared" operator="out" result="{name}"/>')
-
     return define("filter", f'filterUnits="userSpaceOnUse" x="{left - pad:.1f}" y="{top - pad:.1f}" '
                             f'width="{right - left + 2 * pad:.1f}" height="{bottom - top + 2 * pad:.1f}" '
                             'color-interpolation-filters="sRGB"',
-                  crescent("dark", depth * .7, -depth * .6, -depth * .9, mix(colour, "#b0689c", .62), .7)
-                  + crescent("lit", depth * .3, depth * .3, depth * .45, WARM_WHITE, .5)
+                  crescent(depth * .7, -depth * .6, -depth * .9, mix(colour, "#b0689c", .62), .7, "dark")
+                  + crescent(depth * .3, depth * .3, depth * .45, WARM_WHITE, .5, "lit")
                   + '<feBlend in="dark" in2="SourceGraphic" mode="multiply" result="shaded"/>'
                     '<feComposite in="lit" in2="shaded"/><feComposite in2="SourceAlpha" operator="in"/>')
 
@@ -78,14 +69,14 @@ def solid(shape, colour, marks="", gloss=.3, lift=1, edge=EDGE, depth=None):
     sheen = airbrushed(oval(left + width * .36, top + height * .28, width * .4, height * .34), WARM_WHITE, .2)
     sheen += airbrushed(oval(left + width * .3, top + height * .2, width * .17, height * .1, -25), "#ffffff", gloss)
     rim = shade(mix(colour, "#c0506a", .16), .57)
-    outline = f'<g stroke="{rim}" stroke-width="{edge * 2}" stroke-linejoin="round">{patch(shape, rim)}</g>'
+    outline = swollen(_polygons(shape), rim, edge)
     surface = patch(shape, colour) + clipped(marks + sheen, _polygons(shape))
     return Solid(shape, f'{outline if edge else ""}{defs}<g filter="{url}">{surface}</g>', lift)
 
 
 def twins(shape, colour, marks="", **finish):
     """A solid on the right and its mirror image on the left, under the same light."""
-    return [solid(side, colour, with_mirror_image(marks), **finish) for side in (mirrored(shape), shape)]
+    return [solid(side, colour, with_mirror_image(marks), **finish) for side in (reflected(shape), shape)]
 
 
 def _flattened(parts):

@@ -2,9 +2,11 @@
 from dataclasses import dataclass
 from typing import Callable
 
-from .catalogue import Category
+from studio.drawing.lighting import contact_shadow
+from studio.drawing.svg import at
+
 from .free_items import free_item, header_icon
-from .paint import at, contact_shadow
+from .records import Category
 
 
 @dataclass(frozen=True)

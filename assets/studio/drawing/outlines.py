@@ -1,7 +1,7 @@
-"""Path data for the outlines that many decorations share. Angles are degrees, clockwise from straight up."""
+"""Shapes as path data. Joined by `+` they become one shape. Angles are degrees, clockwise from straight up."""
 import math
 
-from .paint import points
+from .svg import points
 
 
 def polar(radius, angle, x=0, y=0):
@@ -40,6 +40,12 @@ def star(x, y, radius, turn=0):
     """A chubby five-pointed star."""
     return rounded([polar(radius * (.56 if n % 2 else 1.1), angle, x, y) for n, angle in enumerate(around(10, turn))],
                    radius * .24)
+
+
+def sparkle(x, y, radius):
+    """A four-pointed glint."""
+    steps = [polar(radius * (.2 if n % 2 else 1), 45 * n, x, y) for n in range(9)]
+    return f"M{points(steps[:1])}Q{points(steps[1:])}Z"
 
 
 def heart(x, y, half_width):

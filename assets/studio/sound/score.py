@@ -9,8 +9,9 @@ from pathlib import Path
 import mido
 import numpy as np
 
-from .audio import RATE
-from .products import run
+from studio.pipeline.products import run
+
+from .samples import RATE
 
 SOUND_FONT = Path("/usr/share/sounds/sf3/FluidR3Mono_GM.sf3")
 GLOCKENSPIEL, MARIMBA, XYLOPHONE, BASS, PIZZICATO, TRUMPET, FLUTE, APPLAUSE = 9, 12, 13, 32, 45, 56, 73, 126

@@ -6,13 +6,13 @@ import tarfile
 import tempfile
 from pathlib import Path
 
-from .products import run
+from studio.pipeline.products import run
 
 OPEN_SANS_BOLD = Path("/usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf")
 FREDOKA_PACKAGE = "@expo-google-fonts/fredoka-one@0.2.3"
 FREDOKA_MEMBER = "package/FredokaOne_400Regular.ttf"
 FREDOKA_SHA256 = "b8872191d5632ad3d98e72dc75d3621d14dfc230d41ba6ed540cffbabc0548c0"
-DOWNLOADS = Path(__file__).resolve().parents[2] / "build" / "downloads"
+DOWNLOADS = Path(__file__).resolve().parents[3] / "build" / "downloads"
 
 
 def _download_fredoka():

@@ -1,7 +1,8 @@
 """Items that are placed by dragging: one drawing gives the picture and its icon."""
-from .catalogue import Item
-from .paint import at
-from .products import Picture
+from studio.drawing.svg import at
+from studio.pipeline.products import Picture
+
+from .records import Item
 
 ICON, HEADER_ICON = 120, 60
 

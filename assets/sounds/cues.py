@@ -1,8 +1,8 @@
 """The sounds of the buttons, the party and the puzzle."""
 import random
 
-from studio.audio import band, curve, effect, held, in_room, layered, noise, resonate, struck, tone, wobble
-from studio.score import APPLAUSE, GLOCKENSPIEL, MARIMBA, PIZZICATO, TRUMPET, play
+from studio.sound.samples import band, curve, effect, held, in_room, layered, noise, resonate, struck, tone, wobble
+from studio.sound.score import APPLAUSE, GLOCKENSPIEL, MARIMBA, PIZZICATO, TRUMPET, play
 
 
 def click():

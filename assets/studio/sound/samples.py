@@ -5,7 +5,7 @@ import wave
 
 import numpy as np
 
-from .products import Sound
+from studio.pipeline.products import Sound
 
 RATE = 44100
 EFFECT_LOUDNESS, PEAK_CEILING = -17, -2.5  # dBFS; the ceiling leaves room for the Vorbis encoder's overshoot

@@ -8,7 +8,7 @@ from fontTools.pens.transformPen import TransformPen
 from fontTools.ttLib import TTFont
 
 from . import fonts
-from .motifs import path
+from .shapes import path
 
 
 @dataclass(frozen=True)

@@ -6,6 +6,8 @@ import numpy as np
 from fontTools.pens.basePen import BasePen
 from fontTools.svgLib.path import parse_path
 
+from studio.drawing import outlines
+
 
 def _arc(start, end, steps):
     return np.exp(1j * np.radians(np.linspace(start, end, steps)))
@@ -31,7 +33,7 @@ class _PolygonPen(BasePen):
         self.polygons[-1].extend(_bezier(self.polygons[-1][-1], *(complex(*point) for point in controls)))
 
 
-def path(data):
+def shaped(data):
     """The shape of SVG path data."""
     pen = _PolygonPen()
     parse_path(data, pen)
@@ -42,18 +44,18 @@ def moved(shape, x, y, scale=1, turn=0):
     return tuple(polygon * scale * np.exp(1j * np.radians(turn)) + complex(x, y) for polygon in shape)
 
 
-def mirrored(shape):
+def reflected(shape):
     return tuple(-polygon.conj() for polygon in shape)
 
 
 def both(shape):
     """A shape together with its mirror image across x = 0."""
-    return mirrored(shape) + shape
+    return reflected(shape) + shape
 
 
 def symmetric(half):
     """One outline from the path data of its right half, which starts and ends on x = 0."""
-    polygon, = path(half)
+    polygon, = shaped(half)
     return (np.concatenate([polygon, -polygon.conj()[::-1]]),)
 
 
@@ -62,7 +64,7 @@ def oval(x, y, rx, ry=None, turn=0):
     return moved((circle.real * rx + 1j * circle.imag * (ry or rx),), x, y, turn=turn)
 
 
-def box(x, y, width, height, radius, turn=0):
+def block(x, y, width, height, radius, turn=0):
     """A rounded rectangle, by its centre."""
     dx, dy = width / 2 - radius, height / 2 - radius
     corners = (complex(dx, dy), complex(-dx, dy), complex(-dx, -dy), complex(dx, -dy))
@@ -88,11 +90,11 @@ def ring_of(shape, count, x, y, turn=0):
 
 
 def star(x, y, radius, turn=0):
-    return moved((_arc(-90, 270, 11) * np.resize([1, .52], 11),), x, y, radius, turn)
+    return shaped(outlines.star(x, y, radius, turn))
 
 
 def heart(x, y, radius, turn=0):
-    return moved(symmetric("M0 -5 C3 -11 10.5 -9 10.5 -2.5 C10.5 3 4 7 1 9 Q.5 9.3 0 9.3"), x, y, radius / 10, turn)
+    return moved(shaped(outlines.heart(0, 0, radius * 1.05)), x, y, turn=turn)
 
 
 def bounds(shape):

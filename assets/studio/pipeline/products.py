@@ -1,12 +1,11 @@
 """The kinds of thing the asset build makes.
 
-A source module offers `products()`, an iterable of these. Listing them must be cheap: the work is in
+A family offers `products()`, an iterable of these. Listing them must be cheap: the work is in
 the callables, which the build runs in parallel. Each kind gives a `recipe`, the bytes that decide its
 files, so a product whose recipe has not changed is not made again.
 """
 import subprocess
 from dataclasses import dataclass
-from pathlib import Path
 from typing import Callable
 
 
@@ -72,4 +71,4 @@ class Data:
         return self.content()
 
     def make(self, recipe, paths):
-        Path(paths[0]).write_bytes(recipe)
+        paths[0].write_bytes(recipe)

@@ -6,8 +6,9 @@ import math
 
 import numpy as np
 
-from .modelling import deep, edge, fill, line
-from .paint import light, mix, points, shade
+from studio.drawing.colours import deep, edge, light, mix, shade
+from studio.drawing.paint import fill, line
+from studio.drawing.svg import points
 
 LIGHT = np.array([-.52, .5, .69])
 FACETS_PER_RIDGE = 8

@@ -1,0 +1,1 @@
+"""How the products of the families become the files of the resource folder."""

@@ -1,0 +1,1 @@
+"""Sound made by synthesis and from written notes."""
