@@ -12,18 +12,23 @@ from studio.drawing.lighting import glow, plump
 from studio.drawing.outlines import polar
 from studio.drawing.paint import fill, line, linear, radial, ramp, swollen, washed
 from studio.drawing.shapes import box, disc, heart, path, polygon, scalloped, sparkle, star
-from studio.drawing.svg import at, blurred, clipped
+from studio.drawing.svg import at, blurred, clipped, squashed
 from studio.drawing.words import spell
 from studio.pipeline.products import Picture
 from studio.props import party
 from studio.props.buttons import rimmed
-from studio.props.trimmings import flame, sprinkles
+from studio.props.trimmings import FLAME, flame, sprinkles
 
 SMOKE = "#a99bb8"
 
 
 def candle_glow():
-    return glow(24.5, 24.5, 24, "#ffc24d", .75) + glow(24.5, 26, 12, "#fff3b8", .8)
+    """The game shows the flame half clear, with its foot at y = 37. This gives it body, a corona and a twinkle."""
+    rays = "".join(at(0, 0, squashed(fill(sparkle(0, 0, reach), "#fff2bc", .5), .16), turn=turn)
+                   for reach, turn in ((17, 0), (12, 45), (12, -45)))
+    corona = blurred(at(0, -1, swollen(FLAME, "#ffd84a", 1.5), 1.2), 1.5)
+    return (glow(24.5, 25, 23.5, "#ffa65c", .6) + glow(24.5, 28, 14, "#ffe58a", .6)
+            + at(24.5, 28.5, rays) + at(24.5, 37, corona + blurred(flame(), .3)))
 
 
 def smoke_puff():
@@ -109,7 +114,7 @@ def confetti(number):
 
 
 def products():
-    return [Picture("candle-fire_1.png", 7, 18, lambda: at(3.5, 17.4, flame())),
+    return [Picture("candle-fire_1.png", 7, 18, lambda: at(3.5, 17.3, flame(), .97)),
             Picture("candle-glow_1.png", 49, 49, candle_glow),
             Picture("smoke_11.png", 37, 39, smoke_puff),
             Picture("smoke_12.png", 37, 39, smoke_wisp),

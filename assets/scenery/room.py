@@ -1,19 +1,19 @@
 """The party room: its wall, its table and the dusk that falls when the candles burn.
 
 The wall stays centred while the table follows the screen's bottom. A short screen shows the wall from y = 112 to 406
-and a tall one from 0 to 518, so the window is the heart of both, the ceiling and the panelling are extras, and
-whatever stands on the ledge may also peep from behind the table.
+and a tall one from 0 to 518, so the ceiling and the panelling are extras. Toppers and flames stand somewhere between
+x = 100 and 260 and y = 260 and 460, depending on the screen: nothing but the window's hazy sky may be there.
 """
 import random
 
 from studio.drawing.colours import LILAC, MINT, ORANGE, PINK, PLUM, SKY, SUN, WARM_WHITE, WHITE, light, shade
 from studio.drawing.lighting import glow, plump
 from studio.drawing.paint import fill, halo, line, linear, ramp, washed
-from studio.drawing.shapes import box, disc, frill, heart, path, polygon, sparkle, star
+from studio.drawing.shapes import box, disc, frill, heart, polygon, sparkle, star
 from studio.drawing.svg import at, blurred, clipped, faded, mirrored, squashed
 from studio.pipeline.products import Picture
 from studio.props import party
-from studio.props.trimmings import bow
+from studio.props.trimmings import bow, smile
 
 WIDTH, HEIGHT, TABLE_HEIGHT = 360, 704, 186
 LEDGE = 428
@@ -31,9 +31,8 @@ def wallpaper():
 
 
 def panelling():
-    panels = "".join(box(x + 6, LEDGE + 22, 48, 110, 5) for x in range(0, WIDTH, 60))
-    carvings = "".join(heart(x, LEDGE + 43, 7.5) + disc(x, LEDGE + 57, 2) + disc(x, LEDGE + 64, 1.4)
-                       for x in range(30, WIDTH, 60))
+    panels = "".join(box(x + 6, LEDGE + 22, 48, 110, 5) for x in (8, 292))
+    carvings = "".join(heart(x, LEDGE + 43, 7.5) + disc(x, LEDGE + 57, 2) + disc(x, LEDGE + 64, 1.4) for x in (38, 322))
     return (washed(box(0, LEDGE, WIDTH, HEIGHT - LEDGE), ramp((LEDGE, "#fff0e6"), (540, "#f8dcdc")))
             + at(.8, 1, line(panels, WHITE, 1.6)) + fill(panels, "#f3cfd3", .4) + line(panels, "#e6bcc6", 1)
             + at(.6, .9, fill(carvings, "#e6bcc6")) + fill(carvings, "#fffaf6")
@@ -43,45 +42,43 @@ def panelling():
 
 
 def garden():
-    """What the window looks out on."""
-    trees = "".join(fill(box(x - 1, y, 2, 13), "#c99f8c") + fill(disc(x, y - 2, r) + disc(x - 5, y + 2, r * .7)
-                                                                 + disc(x + 5, y + 2, r * .7), "#8fd6ae")
-                    for x, y, r in ((146, 346, 7), (217, 349, 6)))
-    return (washed(box(100, 190, 160, 210), ramp((200, "#78c0f0"), (290, "#a8dcf7"), (360, "#e6f6f6")))
-            + faded(at(186, 352, party.rainbow(72, 5, .3)), .6)
-            + glow(158, 256, 34, "#fff6c8", .9) + washed(disc(158, 256, 11), linear("#fff3b0", "#ffdc78"))
-            + at(207, 262, party.cloud(), .55) + at(143, 304, party.cloud(), .45)
-            + fill(path("M100,366Q140,342 186,364T260,352V400H100Z"), "#c2ebc4") + trees
-            + fill(path("M100,384Q150,376 190,370T260,372V400H100Z"), "#a8e2b8"))
+    """What the window looks out on: only haze in the middle, and whatever has an outline round the edge."""
+    trees = "".join(fill(box(x - 1.2, y, 2.4, 17, 1), "#b9917f")
+                    + washed(disc(x - 6, y + 2, r * .72) + disc(x + 6, y + 2, r * .72) + disc(x, y - 3, r),
+                             ramp((y - 12, "#9be0b4"), (y + 9, "#6cc79c")))
+                    for x, y, r in ((103, 436, 8.5), (258, 441, 7.5)))
+    sun = glow(0, 0, 36, "#fff6c8", .8) + washed(disc(0, 0, 14), linear("#fff3a0", "#ffd45e")) + smile(0, 0, 1.05)
+    return (washed(box(70, 190, 220, 340), ramp((205, "#70bbf0"), (330, "#96d3f6"), (410, "#ace0f8"), (460, "#cdeef6")))
+            + faded(blurred(at(180, 462, party.rainbow(138, 5.5, .5)), 1.2), .45)
+            + faded(at(94, 388, party.cloud(), .75) + at(268, 380, party.cloud(), .8), .6)
+            + at(134, 240, sun, turn=-8) + at(119, 255, party.cloud(), .46) + at(226, 238, party.cloud(), .56)
+            + fill("M70,446Q110,440 170,464T290,444V530H70Z", "#b4e7bf") + trees
+            + fill("M70,480Q130,462 190,480T290,470V530H70Z", "#98dbae"))
 
 
 def curtain():
-    """The left one, gathered by a bow."""
-    cloth = path("M92,203H152C150,262 132,312 110,334C118,356 121,382 120,404Q113,409 107,404Q100,409 95,404"
-                 "Q90,407 86,403C87,378 92,354 96,334C90,290 90,246 92,203Z")
-    folds = ("M104,203C103,260 100,300 100,334L96,404M121,203C119,262 110,306 103,334L107,404"
-             "M138,203C134,262 120,310 106,334")
-    hem = "M152,203C150,262 132,312 110,334C118,356 121,382 120,402"
-    return (line(hem, WHITE, 6, dashes="0 5.5")
+    """The left one, drawn well aside and gathered by a bow."""
+    hem = "M108,203C106,250 92,300 76,326C86,380 90,460 89,530"
+    cloth = hem + "H54C54,450 58,380 63,326C57,290 56,246 58,203Z"
+    folds = "M70,203C69,260 66,300 67,326L63,530M84,203C82,262 75,302 70,326L76,530M97,203C94,258 83,302 73,326"
+    return (at(3, 2, fill(cloth, PLUM, .08)) + line(hem, WHITE, 6, dashes="0 5.5")
             + washed(cloth, linear(shade(CURTAIN, .06), light(CURTAIN, .3), to=(1, 0)))
-            + clipped(blurred(line(folds, shade(CURTAIN, .3), 3.5, .55) + at(6, 0, line(folds, WHITE, 3, .55)), 1.5),
+            + clipped(blurred(line(folds, shade(CURTAIN, .3), 3, .4) + at(5, 0, line(folds, WHITE, 3, .45)), 1.5),
                       cloth)
-            + line(cloth, shade(CURTAIN, .2), .6) + bow(103, 334, light(SUN, .2)))
+            + line(cloth, shade(CURTAIN, .2), .6) + bow(69.5, 326, light(SUN, .3), .9))
 
 
 def window():
-    opening = path("M116,388V272a64,64 0 0 1 128,0V388Z")
-    bars = "M180,208V388M116,280H244M116,336H244"
-    valance = frill(88, 196, 184, 13, 8)
-    return (at(2, 4, line(opening, PLUM, 11, .1)) + clipped(garden(), opening)
-            + at(.8, 1.2, line(bars, PLUM, 3, .12)) + line(bars, WOODWORK, 3)
+    """One pane without bars, down to behind the table."""
+    opening = "M78,530V252a48,48 0 0 1 48,-48H234a48,48 0 0 1 48,48V530Z"
+    valance = frill(54, 193, 252, 10, 11)
+    return (clipped(garden() + at(1.5, 3, line(opening, PLUM, 11, .1)), opening)
             + line(opening, shade(WOODWORK, .2), 10) + line(opening, WOODWORK, 8.6)
-            + fill(box(106, 392, 152, 7, 3), PLUM, .1) + plump(box(104, 386, 152, 8, 3), WOODWORK, .4)
             + curtain() + mirrored(curtain(), 180)
             + at(1, 4, fill(valance, PLUM, .13)) + at(0, 2.4, fill(valance, WHITE))
             + washed(valance, linear(light(CURTAIN, .25), shade(CURTAIN, .05)))
-            + fill("".join(heart(99.5 + 23 * n, 209, 3) for n in range(8)), WHITE, .85)
-            + plump(box(80, 193, 200, 4.5, 2) + disc(79, 195.2, 4.6) + disc(281, 195.2, 4.6), light(SUN, .3), .4))
+            + fill("".join(heart(54 + 252 * (n + .5) / 11, 204, 3) for n in range(11)), WHITE, .85)
+            + plump(box(47, 190, 266, 4.5, 2) + disc(46, 192.2, 4.6) + disc(314, 192.2, 4.6), light(SUN, .3), .4))
 
 
 def ceiling():
@@ -100,18 +97,17 @@ def ceiling():
 
 
 def balloons():
-    left = ((22, 268, .92, -10, light(LILAC, .1), ""), (62, 250, .95, 6, light(SUN, .15), party.STARS),
-            (44, 296, 1, -3, light(SKY, .15), party.DOTS))
-    right = ((339, 262, .92, 9, light(ORANGE, .25), ""), (299, 254, .95, -7, light(MINT, .1), party.DOTS),
-             (319, 300, 1, 4, light(PINK, .1), party.STARS))
-    shadows = "".join(glow(x + 5, y + 8, 32, PLUM, .26) for x, y, *_ in left + right)
-    return shadows + party.balloon_bunch((42, 380), left) + party.balloon_bunch((320, 384), right)
+    left = ((12, 262, .8, -10, light(LILAC, .1), ""), (48, 244, .84, 5, light(SUN, .15), party.STARS),
+            (37, 284, .86, -3, light(SKY, .15), party.DOTS))
+    right = ((348, 260, .8, 9, light(ORANGE, .25), ""), (312, 246, .84, -6, light(MINT, .1), party.DOTS),
+             (323, 287, .86, 4, light(PINK, .1), party.STARS))
+    shadows = "".join(glow(x + 5, y + 8, 28, PLUM, .24) for x, y, *_ in left + right)
+    return shadows + party.balloon_bunch((34, 378), left) + party.balloon_bunch((327, 384), right)
 
 
 def presents():
-    stack = ((36, LEDGE, 44, 34, MINT, PINK, party.DOTS), (40, LEDGE - 35, 28, 20, SUN, SKY, party.STARS),
-             (72, LEDGE + 1, 22, 19, PINK, WARM_WHITE, party.DOTS), (324, LEDGE, 38, 46, SKY, SUN, party.STARS),
-             (291, LEDGE + 1, 27, 23, LILAC, PINK, party.DOTS))
+    stack = ((31, LEDGE, 40, 34, MINT, PINK, party.DOTS), (34, LEDGE - 35, 26, 20, SUN, SKY, party.STARS),
+             (328, LEDGE, 36, 46, SKY, SUN, party.STARS))
     return "".join(at(x, y, party.gift(w, h, light(paper, .25), light(ribbon, .15), pattern))
                    for x, y, w, h, paper, ribbon, pattern in stack)
 
@@ -163,13 +159,15 @@ def table():
 
 
 def candle_light():
-    """Stretched to each screen's shape, so it holds nothing that must stay round."""
-    dusk = halo(0, 0, (0, "#ffc46a", .66), (75, "#ff9d58", .62), (135, "#c4546a", .62), (205, "#54246a", .74),
-                (350, "#1f1650", .84))
+    """Dark behind the flames, and warm only low down, round the cake.
+
+    It is stretched to each screen's shape, so it holds nothing that must stay round."""
+    dusk = halo(0, 0, (0, "#ffb45a", .66), (90, "#f08a58", .64), (150, "#8f3868", .72), (215, "#4a1f70", .76),
+                (380, "#241656", .77))
     chance = random.Random(8)
     glints = "".join(fill(sparkle(chance.uniform(8, 352), chance.uniform(10, 330), chance.uniform(1.5, 4)), "#ffe9b0",
                           chance.uniform(.25, .7)) for _ in range(36))
-    return at(180, 440, squashed(washed(box(-180, -330, 360, 530), dusk), 1.35)) + glints
+    return at(180, 580, washed(box(-180, -580, WIDTH, HEIGHT), dusk)) + glints
 
 
 def products():

@@ -51,13 +51,11 @@ def layer(body, flavour, iced=None):
     return baked(body, FLAVOURS[flavour]) + (icing(body, *iced) if iced else "")
 
 
-def finished_cake(base=("round", "vanilla", ("glaze", "strawberry")),
-                  tier=("round", "chocolate", ("cream", "vanilla")), on_plate=True):
+def finished_cake(base, tier):
     """The SVG of a whole cake where the game shows it: within x 0 to 320 and y 175 to 437.
 
-    `base` and `tier` (None for no tier) are (shape, flavour, icing): a name of SHAPES, a key of FLAVOURS, and None or
+    `base` and `tier` are (shape, flavour, icing): a name of SHAPES, a key of FLAVOURS, and None or
     a pair of "glaze", "cream" or "fondant" with a key of GLAZES, CREAMS or FONDANTS. Decorations stand round BASE_TOP
     (radius 122) and TIER_TOP (radius 71), at 0.38 of their true depth."""
-    svg = at(*PLATE_FACE, cake_plate()) if on_plate else ""
-    svg += at(*BASE_TOP, layer(base_body(base[0]), *base[1:]))
-    return svg + (at(*TIER_TOP, layer(tier_body(tier[0]), *tier[1:])) if tier else "")
+    return (at(*PLATE_FACE, cake_plate()) + at(*BASE_TOP, layer(base_body(base[0]), *base[1:]))
+            + at(*TIER_TOP, layer(tier_body(tier[0]), *tier[1:])))

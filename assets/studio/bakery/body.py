@@ -4,7 +4,7 @@ Everything is drawn with the centre of the top face at the origin.
 """
 import numpy as np
 
-from studio.drawing.colours import PLUM, brighten, toast, toned
+from studio.drawing.colours import PLUM, brighten, paleness, shade, toast, toned
 from studio.drawing.paint import fill, line, linear, washed
 from studio.drawing.svg import blurred, clipped, define
 
@@ -17,7 +17,8 @@ EDGE_WIDTH = 1
 
 
 def cake_edge(colour):
-    return toast(colour, .95)
+    """Firmer round pale icing, so that a pale tier stands out from a pale base."""
+    return shade(toast(colour, .95), .22 * paleness(colour))
 
 
 def _stretches(flags):

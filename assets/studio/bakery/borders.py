@@ -3,7 +3,7 @@ import functools
 
 import numpy as np
 
-from studio.drawing.colours import light, toast
+from studio.drawing.colours import light, paleness, shade, toast
 from studio.drawing.lighting import contact_shadow
 from studio.drawing.paint import fill, line, linear, radial, washed
 from studio.drawing.svg import stamps
@@ -13,7 +13,7 @@ from .curves import loop, tapered, trace
 
 def _creamy(path, colour, edge=.55, depth=.46):
     return (washed(path, radial(light(colour, .6), colour, toast(colour, depth), centre=(.34, .26), radius=.85))
-            + line(path, toast(colour, .78), edge))
+            + line(path, shade(toast(colour, .78), .2 * paleness(colour)), edge))
 
 
 @functools.cache

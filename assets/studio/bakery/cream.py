@@ -150,7 +150,7 @@ def _crown(coat, cream):
 def creamed(body, cream):
     coat = body.coated(THICKNESS)
     size = _size(coat)
-    svg = coat.shadow(.2)  # faint, because the sponge's own lies under it
+    svg = coat.shadow(.3)  # faint, because the sponge's own lies under it
     for wall in coat.walls:
         svg += (wall.lit(wall.band(-.3, wall.height), cream.colour) + wall.foot_shade(cream.colour)
                 + wall.edge(cream.colour) + cream.design(wall, cream)

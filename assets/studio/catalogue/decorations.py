@@ -24,7 +24,7 @@ class Decoration:
 
     def placed(self, x, y, scale=1):
         """The drawing with its foot at (x, y)."""
-        shadow = contact_shadow(0, -self.shadow * .08, self.shadow, .46) if self.shadow else ""
+        shadow = contact_shadow(0, -self.shadow * .08, self.shadow, .54) if self.shadow else ""
         return at(x, y, shadow + self.body(), scale)
 
     def __call__(self):

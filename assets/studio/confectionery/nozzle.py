@@ -6,7 +6,7 @@ import math
 
 import numpy as np
 
-from studio.drawing.colours import deep, edge, light, mix, shade
+from studio.drawing.colours import deep, edge, light, mix, paleness, shade
 from studio.drawing.paint import fill, line
 from studio.drawing.svg import points
 
@@ -49,7 +49,7 @@ def _enclosure(centres, normals, course, radii):
 def _tone(colour, brightness):
     if brightness > .62:
         return light(colour, min(.85, (brightness - .62) * 1.4))
-    return mix(colour, deep(colour, .75), min(1, (.62 - brightness) * 1.1))
+    return mix(colour, shade(deep(colour, .75), .2 * paleness(colour)), min(1, (.62 - brightness) * 1.1))
 
 
 def piped(course, radii, colours, ridges=8, groove=.24, twist=0, tilt=22):
@@ -71,5 +71,5 @@ def piped(course, radii, colours, ridges=8, groove=.24, twist=0, tilt=22):
     tones = [_tone(colours[facet[1] // FACETS_PER_RIDGE % len(colours)], brightness[facet]) for facet in seen]
     facets = "".join(f'<path d="{outline}" fill="{tone}" stroke="{tone}"/>' for outline, tone in zip(outlines, tones))
     whole = "".join(outlines)
-    return (line(whole, shade(edge(colours[0]), .15), 1.45) + fill(whole, colours[0])
+    return (line(whole, shade(edge(colours[0]), .15), 1.45 + .35 * paleness(colours[0])) + fill(whole, colours[0])
             + f'<g stroke-width=".25" stroke-linejoin="round">{facets}</g>')

@@ -29,6 +29,11 @@ def shade(colour, t):
     return mix(colour, PLUM, t)
 
 
+def paleness(colour):
+    """1 for white, falling quickly to 0 for anything with a colour of its own."""
+    return min(_channels(colour)) ** 4
+
+
 def deep(colour, t):
     """A darker, richer `colour`. Yellows turn to amber and greens to teal, where plain plum would muddy them."""
     hue, saturation, value = colorsys.rgb_to_hsv(*_channels(colour))
@@ -41,17 +46,16 @@ def deep(colour, t):
 
 
 def edge(colour):
-    """The outline of a thing of this colour."""
-    return shade(deep(colour, .75), .24)
+    """The outline of a thing of this colour; firmer round a pale thing, which may stand on pale icing."""
+    return shade(deep(colour, .75), .24 + .24 * paleness(colour))
 
 
 @functools.cache
 def toast(colour, t):
     """A darker colour for what is baked or iced: unlike `deep` it keeps its hue, and browns what is white."""
     channels = _channels(colour)
-    paleness = min(channels)  # whites have no hue to deepen, so they lean to toffee
     richer = _colour(value * (value / max(channels)) ** (.9 * t * max(channels)) for value in channels)
-    return shade(mix(richer, TOFFEE, min(1, t * paleness ** 4 * .7)), .36 * t)
+    return shade(mix(richer, TOFFEE, min(1, t * paleness(colour) * .7)), .36 * t)
 
 
 def brighten(colour, t):

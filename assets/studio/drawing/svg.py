@@ -9,9 +9,13 @@ def points(pairs):
     return " ".join(f"{x:.2f},{y:.2f}" for x, y in pairs)
 
 
+def _are_elements(shapes):
+    return shapes.startswith("<")
+
+
 def styled(shapes, attributes=""):
     """The element that draws `shapes` with these attributes."""
-    return f"<g {attributes}>{shapes}</g>" if shapes.startswith("<") else f'<path d="{shapes}" {attributes}/>'
+    return f"<g {attributes}>{shapes}</g>" if _are_elements(shapes) else f'<path d="{shapes}" {attributes}/>'
 
 
 def at(x, y, body, scale=1, turn=0):
@@ -45,7 +49,7 @@ def blurred(body, radius):
 
 
 def clipped(body, shapes):
-    defs, url = define("clipPath", "", shapes if shapes.startswith("<") else styled(shapes))
+    defs, url = define("clipPath", "", shapes if _are_elements(shapes) else styled(shapes))
     return f'{defs}<g clip-path="{url}">{body}</g>'
 
 
