@@ -11,8 +11,8 @@ from studio.props.trimmings import bow, smile
 GOLD, RED, WOOD = "#ffcb32", "#ff5468", "#efc48a"
 
 
-def pick(height, x=0):
-    return stalk(f"M{x} -1V{-height}", 2.2, WOOD)
+def pick(height):
+    return stalk(f"M0 -1V{-height}", 2.2, WOOD)
 
 
 def straw(height, colour, x=0):

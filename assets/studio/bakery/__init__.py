@@ -4,7 +4,7 @@
 """
 import functools
 
-from studio.drawing.svg import at, clipped
+from studio.drawing.svg import at, clipped, faded
 
 from .body import Body
 from .china import plate
@@ -36,7 +36,7 @@ def cake_plate():
 def icing(body, kind, name):
     """An icing as the game shows it: trimmed by its mask, and see-through if it is clear."""
     if kind == "glaze":
-        return f'<g opacity="{GLAZES[name].alpha or 1}">{glazed(body, GLAZES[name])}</g>'
+        return faded(glazed(body, GLAZES[name]), GLAZES[name].alpha or 1)
     if kind == "cream":
         return creamed(body, CREAMS[name])
     if kind == "fondant":
@@ -54,8 +54,8 @@ def layer(body, flavour, iced=None):
 def finished_cake(base, tier):
     """The SVG of a whole cake where the game shows it: within x 0 to 320 and y 175 to 437.
 
-    `base` and `tier` are (shape, flavour, icing): a name of SHAPES, a key of FLAVOURS, and None or
-    a pair of "glaze", "cream" or "fondant" with a key of GLAZES, CREAMS or FONDANTS. Decorations stand round BASE_TOP
+    `base` and `tier` are (shape, flavour, icing): a name of SHAPES, a key of FLAVOURS, and None or a pair of "glaze",
+    "cream" or "fondant" with a key of GLAZES, CREAMS or FONDANTS. Decorations stand round BASE_TOP
     (radius 122) and TIER_TOP (radius 71), at 0.38 of their true depth."""
     return (at(*PLATE_FACE, cake_plate()) + at(*BASE_TOP, layer(base_body(base[0]), *base[1:]))
             + at(*TIER_TOP, layer(tier_body(tier[0]), *tier[1:])))

@@ -16,10 +16,10 @@ def dashes(starts, offsets):
     return "M%.1f %.1fl%.1f %.1f" * len(starts) % tuple(np.hstack([starts, offsets]).ravel())
 
 
-def rounded_off(corners, passes=3):
+def rounded_off(corners):
     """An open line with its corners cut until it is a smooth curve."""
     curve = np.array(corners, dtype=float)
-    for _ in range(passes):
+    for _ in range(3):
         cuts = np.stack([.75 * curve[:-1] + .25 * curve[1:], .25 * curve[:-1] + .75 * curve[1:]], axis=1)
         curve = np.vstack([curve[:1], cuts.reshape(-1, 2), curve[-1:]])
     return curve

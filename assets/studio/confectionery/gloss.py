@@ -71,11 +71,11 @@ def bead(x, y, radius, colour):
             + glint(x - radius * .33, y - radius * .4, radius * .3))
 
 
-def leaf(x, y, length, turn, colour=LEAF, plumpness=.3):
+def leaf(x, y, length, turn, plumpness=.3):
     """A veined leaf that grows from (x, y)."""
     outline, reach = blade(length, length * plumpness), length * plumpness * .6
     veins = f"M0 0V{-length * .82:.2f}" + "".join(
         f"M{-reach:.2f} {-length * share:.2f}l{reach:.2f} {reach:.2f}l{reach:.2f} {-reach:.2f}" for share in (.4, .62))
-    halves = linear(light(colour, .35), colour, deep(colour, .45), to=(1, 0))
-    return at(x, y, line(outline, edge(colour), 1) + washed(outline, halves)
-              + line(veins, light(colour, .6), length * .035, .75), turn=turn)
+    halves = linear(light(LEAF, .35), LEAF, deep(LEAF, .45), to=(1, 0))
+    return at(x, y, line(outline, edge(LEAF), 1) + washed(outline, halves)
+              + line(veins, light(LEAF, .6), length * .035, .75), turn=turn)

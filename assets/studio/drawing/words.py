@@ -41,17 +41,17 @@ def line_metrics(font, size):
     return face["hhea"].ascent * scale, (face["hhea"].ascent - face["hhea"].descent) * scale
 
 
-def spell(text, x, baseline, size, room, font=None):
+def spell(text, x, baseline, size, room):
     """The letters of a line centred on x, made smaller if they would be wider than `room`."""
-    natural = sum(letter(character, size, font).advance for character in text)
+    natural = sum(letter(character, size).advance for character in text)
     width = min(natural, room)
     pen, letters = x - width / 2, []
     for character in text:
-        letters.append(letter(character, size * width / natural, font, pen, baseline))
+        letters.append(letter(character, size * width / natural, x=pen, y=baseline))
         pen += letters[-1].advance
     return letters
 
 
-def words(text, x, baseline, size, room, font=None):
+def words(text, x, baseline, size, room):
     """As `spell`, but as unpainted shapes."""
-    return "".join(each.outline for each in spell(text, x, baseline, size, room, font))
+    return "".join(each.outline for each in spell(text, x, baseline, size, room))

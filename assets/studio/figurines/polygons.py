@@ -64,12 +64,12 @@ def oval(x, y, rx, ry=None, turn=0):
     return moved((circle.real * rx + 1j * circle.imag * (ry or rx),), x, y, turn=turn)
 
 
-def block(x, y, width, height, radius, turn=0):
+def block(x, y, width, height, radius):
     """A rounded rectangle, by its centre."""
     dx, dy = width / 2 - radius, height / 2 - radius
     corners = (complex(dx, dy), complex(-dx, dy), complex(-dx, -dy), complex(dx, -dy))
     polygon = np.concatenate([corner + radius * _arc(90 * n, 90 * n + 90, 9) for n, corner in enumerate(corners)])
-    return moved((polygon,), x, y, turn=turn)
+    return moved((polygon,), x, y)
 
 
 def limb(*joints):
@@ -93,8 +93,8 @@ def star(x, y, radius, turn=0):
     return shaped(outlines.star(x, y, radius, turn))
 
 
-def heart(x, y, radius, turn=0):
-    return moved(shaped(outlines.heart(0, 0, radius * 1.05)), x, y, turn=turn)
+def heart(x, y, half_width):
+    return shaped(outlines.heart(x, y, half_width))
 
 
 def bounds(shape):
