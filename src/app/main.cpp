@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
     const app::Build build = app::this_build();
     const std::string edition(name_of(build.edition));
-    host::DesktopOptions options;
+    host::DesktopOptions options{.title = "Quendalo"};
     CLI::App command_line("Quendalo, a cake-baking game.", "quendalo-" + edition);
     host::add_device_options(command_line, options);
 

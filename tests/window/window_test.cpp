@@ -111,7 +111,7 @@ protected:
 
     Mailbox seen;
     host::TemporaryDirectory data;
-    host::DesktopHost desktop{{.device = "android-small", .data_dir = data.path()}, {.build = {.app_name = "Cake"}}};
+    host::DesktopHost desktop{{.title = "Cake", .device = "android-small", .data_dir = data.path()}, {}};
     engine::Engine& engine = desktop.engine();
     Canvas& canvas = engine.stage.root().add<Canvas>();
     std::function<void(const std::string&)> on_key = [](const auto&) {};

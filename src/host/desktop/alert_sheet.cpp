@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <utility>
@@ -23,7 +24,6 @@ constexpr double card_radius = 22;
 constexpr double rim = 4;
 constexpr double padding = 20;
 constexpr double gap = 10;
-constexpr double inner_width = card_width - 2 * padding;
 constexpr double button_height = 38;
 constexpr double button_depth = 3;
 constexpr double title_size = 21;
@@ -90,10 +90,11 @@ std::optional<int> AlertSheet::touch(engine::TouchPhase phase, Point position) {
     return answer;
 }
 
-/// A long message makes the whole card smaller, so that its buttons stay within reach.
+/// A long message makes all that is on the card smaller, so that the buttons stay within reach.
 void AlertSheet::fit(const Rect& viewport) {
     viewport_ = viewport;
     unit_ = std::min(viewport.width() / frame.width, viewport.height() / frame.height);
+    inner_width_ = (card_width - 2 * padding) * unit_;
     double height = lay_out(0);
     while (height + 2 * gap * unit_ > viewport.height() && unit_ > smallest_unit) {
         unit_ *= shrink_step;
@@ -120,7 +121,7 @@ double AlertSheet::lay_out(double top) {
     }
 
     const double height = y - top + (padding - gap) * unit_;
-    const Rect face = band(card_width, top, height);
+    const Rect face = band(inner_width_ + 2 * padding * unit_, top, height);
     const double edge = std::round(rim * unit_);
     const Rect outline{face.left - edge, face.top - edge, face.right + edge, face.bottom + edge};
     pieces_.insert(pieces_.begin(), rounded(face, card_radius * unit_, warm_white));
@@ -132,7 +133,7 @@ double AlertSheet::add_text(engine::TextLayout layout, double top, Color color, 
     const engine::PixelSize size = graphics_.measure_text(layout);
     auto source = [&graphics = graphics_, layout = std::move(layout)] { return graphics.render_text(layout); };
     pieces_.push_back({std::make_unique<engine::Texture>(graphics_, texture_bytes_, size, std::move(source)),
-                       band(size.width / unit_, top, size.height), color, sinks_with});
+                       band(size.width, top, size.height), color, sinks_with});
     return size.height;
 }
 
@@ -143,10 +144,10 @@ double AlertSheet::add_button(int number, double top) {
     const double depth = std::round(button_depth * unit_);
     const double radius = button_height * unit_ / 2;
 
-    pieces_.push_back(rounded(band(inner_width, top + depth, height), radius, pink));
-    pieces_.push_back(rounded(band(inner_width, top, height), radius, button_face, number));
+    pieces_.push_back(rounded(band(inner_width_, top + depth, height), radius, pink));
+    pieces_.push_back(rounded(band(inner_width_, top, height), radius, button_face, number));
     add_text(label, top + (height - label_height) / 2, plum, number);
-    targets_.push_back({number, band(inner_width, top, height + depth)});
+    targets_.push_back({number, band(inner_width_, top, height + depth)});
     return height + depth;
 }
 
@@ -158,11 +159,11 @@ AlertSheet::Piece AlertSheet::rounded(const Rect& box, double radius, Color colo
 }
 
 engine::TextLayout AlertSheet::text(const std::string& words, std::string_view font, double size) const {
-    return {words, resources_ / font, size * unit_, static_cast<int>(inner_width * unit_), engine::TextAlign::centre};
+    return {words, resources_ / font, size * unit_, static_cast<int>(inner_width_), engine::TextAlign::centre};
 }
 
 Rect AlertSheet::band(double width, double top, double height) const {
-    const engine::Size size{std::round(width * unit_), std::round(height)};
+    const engine::Size size{std::round(width), std::round(height)};
     return Rect::at(glm::round(Point(viewport_.centre().x - size.width / 2, top)), size);
 }
 

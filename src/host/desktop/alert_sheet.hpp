@@ -45,7 +45,7 @@ private:
     double add_button(int number, double top);
     Piece rounded(const engine::Rect& box, double radius, engine::Color color, std::optional<int> sinks_with = {});
     [[nodiscard]] engine::TextLayout text(const std::string& words, std::string_view font, double size) const;
-    /// A box of that width (in units), centred across the viewport.
+    /// A box on whole pixels, centred across the viewport.
     [[nodiscard]] engine::Rect band(double width, double top, double height) const;
     [[nodiscard]] std::optional<int> answer_at(engine::Point position) const;
 
@@ -54,6 +54,7 @@ private:
     engine::Alert alert_;
     engine::Rect viewport_;
     double unit_ = 1;  ///< pixels to a unit of the sheet's measures
+    double inner_width_ = 0;
     std::size_t texture_bytes_ = 0;
     std::vector<Piece> pieces_;
     std::vector<Target> targets_;

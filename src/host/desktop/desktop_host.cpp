@@ -51,7 +51,7 @@ Rect letterbox(engine::PixelSize screen, engine::PixelSize window) {
 
 DesktopHost::DesktopHost(const DesktopOptions& options, const engine::Config& config)
     : device_(device_profile(options.device), prepare_directories(checked_resources(), options.data_dir)),
-      window_(SdlWindow::on_desktop(config.build.app_name, device_.info().pixels)),
+      window_(SdlWindow::on_desktop(options.title, device_.info().pixels)),
       graphics_([this]() -> SDL_Renderer& { return window_->renderer(); }),
       transport_(options.ca_file),
       plugins_(options.data_dir / "plugin_calls.log"),

@@ -19,6 +19,7 @@
 namespace host {
 
 struct DesktopOptions {
+    std::string title;
     std::string device{default_device};
     std::filesystem::path data_dir;
     std::filesystem::path ca_file;
