@@ -7,6 +7,18 @@
 #include <stdexcept>
 #include <string_view>
 
+#ifdef QUENDALO_SANITIZE
+/// Keeps the graphics driver loaded to the end. Once it is unloaded, the leak checker takes all it held for leaks.
+extern "C" int dlclose(void* /*library*/) noexcept {
+    return 0;
+}
+
+/// SDL never shuts D-Bus down.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+#endif
+
 namespace host {
 
 namespace {

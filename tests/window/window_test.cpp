@@ -191,7 +191,7 @@ TEST(Editions, EachOpensStartsAndEndsCleanlyOnASignal) {
                until [ -f quendalo/{1}/documents/session.dat ] || ! kill -0 $game; do sleep 0.05; done
                kill $game; wait $game; status=$?; cat log; exit $status)",
             home.path().string(), name_of(edition)));
-        EXPECT_EQ(outcome.status, 0) << name_of(edition);
+        EXPECT_EQ(outcome.status, 0) << testing::PrintToString(outcome.lines);
         EXPECT_THAT(outcome.lines, testing::Contains(fmt::format("targetPlatform: {}", name_of(edition))));
         EXPECT_THAT(outcome.lines, testing::Each(testing::Not(testing::HasSubstr("Unhandled error"))));
     }
