@@ -34,6 +34,19 @@ publisher_value(mobvista_app_key "00000000000000000000000000000002" "mobvista ap
 publisher_value(house_ad_default_id "00000000-0000-0000-0000-000000000000"
                 "The house ads' id and token key where there is no advertising id; their server expects this value")
 
+# The placements of the built-in ad settings.
+foreach(store_and_number IN ITEMS "play;11" "itunes;12" "amazon;113")
+    list(POP_FRONT store_and_number store number)
+    publisher_value(${store}_house_ad_id "${number}" "The game's number at the house-ad server")
+    publisher_value(${store}_chartboost_app_id "000000000000000000000001" "chartboost app id, 24 hexadecimal digits")
+    publisher_value(${store}_chartboost_signature "0000000000000000000000000000000000000001"
+                    "chartboost app signature, 40 hexadecimal digits")
+endforeach()
+foreach(system IN ITEMS android ios)
+    publisher_value(${system}_admob_app_id "admob-${system}-app" "admob app id")
+    publisher_value(${system}_admob_interstitial_id "admob-${system}-interstitial" "admob interstitial ad-unit id")
+endforeach()
+
 set(publisher_include_dir ${PROJECT_BINARY_DIR}/generated)
 file(CONFIGURE OUTPUT ${publisher_include_dir}/shell/publisher.hpp @ONLY CONTENT [[
 // Made by cmake/Publisher.cmake.

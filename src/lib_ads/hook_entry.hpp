@@ -24,17 +24,19 @@ struct ShowLimits {
 
 /// One ad placement of one provider. An identifier that the document gives as "" is present.
 struct HookEntry {
+    static constexpr double DEFAULT_CAP = 1;
+
     std::string p;                      ///< the provider key
     std::optional<std::string> p_orig;  ///< the key in the document, when it was remapped
     std::optional<std::string> pid;
     std::optional<std::string> sid;
     std::optional<std::string> tid;
     AdType ty = AdType::other;
-    double pr = 0;     ///< priority: lower comes first
-    double cap = 1;    ///< shows in one pass of the road map
-    double mid = 0;    ///< entries with the same one, other than 0, share their shown count
-    bool fpe = false;  ///< is passed over right after an ad of the same provider
-    bool s = false;    ///< may be shown at the first opportunity of the run
+    double pr = 0;             ///< priority: lower comes first
+    double cap = DEFAULT_CAP;  ///< shows in one pass of the road map
+    double mid = 0;            ///< entries with the same one, other than 0, share their shown count
+    bool fpe = false;          ///< is passed over right after an ad of the same provider
+    bool s = false;            ///< may be shown at the first opportunity of the run
 
     // Extra settings of the placement, which usually come in its `par`.
     std::optional<std::string> yAlign;

@@ -33,7 +33,7 @@ struct Listing {
     const char* ios_url;
 };
 
-constexpr Listing listing_with_ads{"quendalo_kids", publisher::package, publisher::amazon_url, publisher::android_url,
+constexpr Listing listing_with_ads{app_id_with_ads, publisher::package, publisher::amazon_url, publisher::android_url,
                                    publisher::ios_url};
 constexpr Listing ads_free_listing{"quendalo_kids_ads_free", publisher::ads_free_package,
                                    publisher::ads_free_amazon_url, publisher::ads_free_android_url,

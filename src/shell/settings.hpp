@@ -11,6 +11,8 @@
 namespace shell {
 
 inline constexpr std::string_view app_version = "1.50";
+/// What the servers call the listing with ads.
+inline constexpr const char* app_id_with_ads = "quendalo_kids";
 
 enum class Orientation { portrait, landscape };
 
