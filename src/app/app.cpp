@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "app/ads.hpp"
 #include "game/game.hpp"
 #include "game/menu.hpp"
 
@@ -43,7 +44,8 @@ void App::startApp() {
     shell_.start_session();
     services_.start_remote_config();
     shell_.start_reporting();
-    // The ad library is made here, once analytics runs.
+    ads_ = std::make_unique<Ads>(shell_, services_.parental_gate);
+    services_.ad_banner = ads_.get();
     shell_.start_playing();
     keys_ = engine_.keys.listen([this](const engine::KeyEvent& event) { return onKeyEvent(event); });
     add_scenes();
@@ -51,7 +53,10 @@ void App::startApp() {
 }
 
 void App::add_scenes() {
-    const game::Context context{shell_, scenes_, [](std::string_view /*hook*/) { return false; }};
+    const auto show_interstitial = [this](std::string_view hook) {
+        return ads_->library.interstitials.show_interstitial(hook);
+    };
+    const game::Context context{shell_, scenes_, show_interstitial};
     scenes_.add(menu_scene, [this, context] { return game::make_menu_scene(context, services_); });
     scenes_.add(game::game_scene, [context] { return game::make_game_scene(context); });
 }

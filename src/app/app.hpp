@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "app/build.hpp"
 #include "engine/engine.hpp"
 #include "engine/kits/scenes.hpp"
@@ -7,6 +9,8 @@
 #include "shell/shell.hpp"
 
 namespace app {
+
+class Ads;
 
 /// The whole app, on an engine made with `shell::make_config(build.edition)`, which must outlive it.
 class App {
@@ -21,6 +25,8 @@ public:
     [[nodiscard]] shell::Shell& shell() { return shell_; }
     [[nodiscard]] engine::Scenes& scenes() { return scenes_; }
     [[nodiscard]] services::Services& services() { return services_; }
+    /// Null until the start routine has run.
+    [[nodiscard]] Ads* ads() { return ads_.get(); }
 
 private:
     void startApp();
@@ -33,6 +39,7 @@ private:
     shell::DebugLog debug_;
     // Subsystems stand here, before the scenes that use them.
     services::Services services_{shell_};
+    std::unique_ptr<Ads> ads_;
     engine::Scenes scenes_;
     engine::Timer start_;
     engine::Subscription keys_;

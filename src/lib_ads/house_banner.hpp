@@ -21,6 +21,7 @@ public:
     /// Also keeps a fetch that is under way from showing it.
     void remove();
 
+    /// The library never clears this, and sets it again whenever a network's banner has come.
     bool zenori_banner_disabled = true;
 
 private:

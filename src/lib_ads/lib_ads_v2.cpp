@@ -145,7 +145,12 @@ void AdLibrary::on_system_event(const engine::SystemEvent& event) {
     switch (event.type) {
         case Type::start: break;
         case Type::exit: cancel_ad_timers(); break;
-        case Type::suspend: last_suspended_ = serving.now(); break;
+        case Type::suspend:
+            // A library that was refused has no time to count from, and tries again at every resume.
+            if (serving.initialized) {
+                last_suspended_ = serving.now();
+            }
+            break;
         case Type::resume:
             if (serving.ads_wanted() && serving.since(last_suspended_) > max_suspend_time(serving.settings)) {
                 restart();

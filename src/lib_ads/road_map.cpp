@@ -45,7 +45,7 @@ void RoadMap::record_answer(bool success, engine::EpochSeconds now) {
     }
 }
 
-void RoadMap::record_show(std::size_t position) {
+void RoadMap::record_show(std::size_t position, const shell::DebugLog& debug) {
     HookEntry* shown = at(position);
     if (shown == nullptr) {
         return;
@@ -55,12 +55,17 @@ void RoadMap::record_show(std::size_t position) {
         skipped.clear();
     }
     ++shown->displayed;
+    counter = 0;
+    if (shown->mid == 0) {
+        return;
+    }
+    debug("is multi {}", shown->mid);
     for (HookEntry& hook : hooks) {
-        if (shown->mid != 0 && hook.mid == shown->mid) {
+        if (&hook != shown && hook.mid == shown->mid) {
+            debug("found multi {}", hook.p);
             hook.displayed = shown->displayed;
         }
     }
-    counter = 0;
 }
 
 void RoadMap::clear_shown_counts() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lib_ads/hook_entry.hpp"
+#include "shell/log.hpp"
 
 namespace lib_ads {
 
@@ -40,7 +41,7 @@ struct RoadMap {
     /// Notes a preload answer on the entry at `counter`, if there is one.
     void record_answer(bool success, engine::EpochSeconds now);
     /// Counts a show of the entry at `position`, and of those that share its count.
-    void record_show(std::size_t position);
+    void record_show(std::size_t position, const shell::DebugLog& debug);
     void clear_shown_counts();
     /// Starts a new pass. What the entries last answered is kept.
     void reset();

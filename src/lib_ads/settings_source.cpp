@@ -68,17 +68,10 @@ std::string SettingsSource::get_settings_version() const {
 
 std::string SettingsSource::request_address() const {
     const shell::Settings& settings = serving_.settings;
-    const engine::BuildInfo& build = serving_.engine.config.build;
     shell::Query query{{"app", settings.more_games_app_id.value_or("")},
                        {"store", std::string(name_of(settings.targetPlatform))},
-                       {"version", get_settings_version()},
-                       {"app_version", settings.app_version},
-                       {"app_version_string", build.version},
-                       {"build", build.engine_build}};
-    if (const engine::DeviceInfo& device = serving_.engine.device.info();
-        device.platform == engine::Platform::android) {
-        query.emplace_back("api", std::to_string(device.android_api_level));
-    }
+                       {"version", get_settings_version()}};
+    shell::add_versions(query, settings, serving_.engine.config.build, serving_.engine.device.info());
     query.emplace_back("as", serving_.shell.session.as_query_value());
     return shell::web_address(settings, settings.main_server, "/ads/get_settings_v3.php", query);
 }

@@ -42,9 +42,9 @@ Obstacle Walk::examine() {
 void Walk::load() {
     const HookEntry& hook = *map.current();
     const Operation operation = kind_of(hook.ty).load;
-    if (serving_.providers.offers(hook.p, operation)) {
-        map.listen_to = hook.p;
-        serving_.providers.call(operation, hook);
+    map.listen_to = hook.p;
+    if (!serving_.providers.call(operation, hook)) {
+        map.listen_to.reset();
     }
 }
 
@@ -97,11 +97,8 @@ bool Walk::can_show() const {
 void Walk::show() {
     const std::size_t position = map.counter;
     if (const HookEntry* hook = map.current()) {
-        if (hook->mid != 0) {
-            serving_.debug("is multi {}", hook->mid);
-        }
         serving_.providers.call(kind_of(hook->ty).show, *hook);
-        map.record_show(position);
+        map.record_show(position, serving_.debug);
     }
 }
 

@@ -13,4 +13,14 @@ std::string web_address(const Settings& settings, std::string_view server, std::
     return address;
 }
 
+void add_versions(Query& query, const Settings& settings, const engine::BuildInfo& build,
+                  const engine::DeviceInfo& device) {
+    query.emplace_back("app_version", settings.app_version);
+    query.emplace_back("app_version_string", build.version);
+    query.emplace_back("build", build.engine_build);
+    if (device.platform == engine::Platform::android) {
+        query.emplace_back("api", std::to_string(device.android_api_level));
+    }
+}
+
 }  // namespace shell

@@ -32,20 +32,14 @@ std::string Protocol::token(std::string_view sku) const {
 
 std::string Protocol::request_url(const std::string& app_id) const {
     const shell::Settings& settings = shell_.settings;
-    const engine::BuildInfo& build = shell_.engine.config.build;
     shell::Query query{{"o", std::string(name_of(settings.orientation))},
                        {"s", std::string(name_of(settings.targetPlatform))},
                        {"aaid", token()},
                        {"w", engine::number_text(view_.width)},
                        {"h", engine::number_text(view_.height)},
                        {"a", app_id},
-                       {"q", std::string(shell_.layout.suffix())},
-                       {"app_version", settings.app_version},
-                       {"app_version_string", build.version},
-                       {"build", build.engine_build}};
-    if (const engine::DeviceInfo& device = shell_.engine.device.info(); device.platform == engine::Platform::android) {
-        query.emplace_back("api", std::to_string(device.android_api_level));
-    }
+                       {"q", std::string(shell_.layout.suffix())}};
+    shell::add_versions(query, settings, shell_.engine.config.build, shell_.engine.device.info());
     return web_address(settings, settings.house_ad_server, server_path, query);
 }
 
