@@ -10,10 +10,13 @@
 
 namespace test {
 
-Outcome run_shell(const std::string& command) {
+std::string with_executables(const std::string& command) {
     const std::string bin = host::resource_directory().parent_path() / "bin";
-    const std::string script = "BIN='" + engine::replace_all(bin, "'", R"('\'')") + "'; PATH=$BIN:$PATH; " + command;
-    std::FILE* pipe = popen(script.c_str(), "r");
+    return "BIN='" + engine::replace_all(bin, "'", R"('\'')") + "'; PATH=$BIN:$PATH; " + command;
+}
+
+Outcome run_shell(const std::string& command) {
+    std::FILE* pipe = popen(with_executables(command).c_str(), "r");
     if (!pipe) {
         throw std::runtime_error("cannot run " + command);
     }

@@ -10,7 +10,10 @@ struct Outcome {
     std::vector<std::string> lines;  ///< of standard output
 };
 
-/// Runs a line of the shell to its end. The game's executables are on its PATH, and in the folder "$BIN".
+/// A line of the shell, made to have the game's executables on its PATH, and in the folder "$BIN".
+std::string with_executables(const std::string& command);
+
+/// Runs such a line to its end.
 Outcome run_shell(const std::string& command);
 
 }  // namespace test

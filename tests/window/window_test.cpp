@@ -10,39 +10,47 @@
 #include <thread>
 #include <unistd.h>
 
+#include "app/app.hpp"
 #include "engine/core/text.hpp"
 #include "engine/display/shapes.hpp"
 #include "host/desktop/desktop_host.hpp"
 #include "host/directories.hpp"
 #include "shell/edition.hpp"
 #include "support/process.hpp"
+#include "support/whole_game.hpp"
 
 namespace {
 
 using namespace std::chrono_literals;
 
 /// Carries what the engine's thread has seen to the user's.
+template <class News>
 class Mailbox {
 public:
-    void post(std::string news) {
+    void post(News news) {
         const std::scoped_lock lock(mutex_);
         news_.push_back(std::move(news));
         arrived_.notify_all();
     }
-    std::string next() {
+    /// The oldest that has not been taken; an empty one when none comes.
+    News next() {
         std::unique_lock lock(mutex_);
         if (!arrived_.wait_for(lock, 30s, [this] { return !news_.empty(); })) {
-            return "nothing";
+            return {};
         }
-        std::string news = std::move(news_.front());
+        News news = std::move(news_.front());
         news_.pop_front();
         return news;
+    }
+    void clear() {
+        const std::scoped_lock lock(mutex_);
+        news_.clear();
     }
 
 private:
     std::mutex mutex_;
     std::condition_variable arrived_;
-    std::deque<std::string> news_;
+    std::deque<News> news_;
 };
 
 /// Fills the screen and counts how often it is drawn.
@@ -88,7 +96,7 @@ protected:
             expect({"applicationStart"});
             window_ = test::run_shell("xdotool search --sync --onlyvisible --name '^Cake$'").lines.at(0);
             xdotool("windowmove WINDOW 0 0 windowfocus --sync WINDOW");
-            user();
+            EXPECT_NO_THROW(user());
             kill(getpid(), SIGTERM);
         });
         EXPECT_EQ(desktop.run(), 0);
@@ -109,7 +117,7 @@ protected:
         }
     }
 
-    Mailbox seen;
+    Mailbox<std::string> seen;
     host::TemporaryDirectory data;
     host::DesktopHost desktop{{.title = "Cake", .device = "android-small", .data_dir = data.path()}, {}};
     engine::Engine& engine = desktop.engine();
@@ -181,6 +189,31 @@ TEST_F(Window, AStillScreenDrawsNoFrames) {
         frames_after("m");
         EXPECT_EQ(frames_after("s"), settled + 1);
     });
+}
+
+/// The whole app in that window, above the canvas.
+class GameInWindow : public Window, public test::RemoteScreen {
+protected:
+    GameInWindow() {
+        canvas.on_touch({});
+        canvas.own(engine.scheduler.every(100ms, [this] { views_.post(engine.stage.leaves()); }));
+    }
+
+    std::vector<engine::Leaf> look() override {
+        views_.clear();
+        return views_.next();
+    }
+    void tap(engine::Point position) override {
+        xdotool(fmt::format("mousemove {:.0f} {:.0f} click 1", position.x, position.y));
+    }
+
+private:
+    Mailbox<std::vector<engine::Leaf>> views_;
+    app::App app_{engine, {}};
+};
+
+TEST_F(GameInWindow, IsPlayedFromTheMenuToTheEndWithTheMouse) {
+    play([&] { test::play_whole_game(*this, true); });
 }
 
 TEST(Editions, EachOpensStartsAndEndsCleanlyOnASignal) {
