@@ -1,0 +1,115 @@
+#include "support/app_rig.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Json;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A network, and how its plug-in speaks of an interstitial.
+struct Network {
+    std::string provider;
+    std::string event;
+    std::string no_fill = "noads";
+    std::string displayed = "opened";
+    std::string closed = "closed";
+    std::string kind = "interstitial";  ///< what its calls "load_" and "show_" end in
+};
+
+const std::vector<Network> networks{
+    {"adcolony", "AdColonyEvent"},
+    {"admob", "AdmobEvent"},
+    {"applovin", "ApplovinEvent", "noads", "displayed"},
+    {"inmobi", "InMobiEvent"},
+    {"ironsource", "IronsourceEvent"},
+    {"kidoz", "KidozEvent", "failed", "displayed"},
+    {"superawesome", "SuperawesomeEvent", "noads", "displayed"},
+    {"unityads", "UnityAdsEvent", "noads", "displayed", "finished", "skippable_video"},
+    {"vungle", "VungleEvent"},
+};
+
+std::string plugin_of(const Network& network) {
+    return "plugin.zenori.lib_ads." + network.provider;
+}
+
+/// Ad settings that show each network once, in the order above, whenever Start is pressed.
+std::string ad_settings() {
+    Json entries;
+    for (const Network& network : networks) {
+        entries.push_back({{"p", network.provider == "superawesome" ? "superawesome2" : network.provider},
+                           {"ty", network.kind == "interstitial" ? "interstitial" : "interstitial_video"},
+                           {"pid", "P"},
+                           {"sid", "S"},
+                           {"pr", entries.size() + 1},
+                           {"s", 1}});
+    }
+    return Json{{"a", "quendalo_kids"}, {"h", "play_button"}, {"tba", "1"}, {"s", {{"play", entries}}}}.dump();
+}
+
+class AdNetworks : public testing::Test, public test::AppRig {
+protected:
+    AdNetworks() : AppRig({.edition = shell::Edition::play}, {.device = "android-phone"}) {}
+
+    /// The networks that have had a call beginning with `prefix` since the last time, once for each such call.
+    std::vector<std::string> take_called(std::string_view prefix) {
+        std::vector<std::string> called;
+        for (const Network& network : networks) {
+            for (const std::string& call : plugin_calls(plugin_of(network))) {
+                if (call.starts_with(prefix)) {
+                    called.push_back(network.provider);
+                }
+            }
+        }
+        forget_events();
+        return called;
+    }
+
+    void raise(const Network& network, const std::string& status) {
+        const Json fields{{"provider", network.provider}, {"type", "interstitial"}, {"status", status}};
+        run("native " + network.event + " " + fields.dump());
+    }
+
+    void press_start() {
+        ASSERT_EQ(scene(), "menu");
+        tap(leaf("menu/button_start.png"));
+        wait(1s);
+        ASSERT_EQ(scene(), "game");
+    }
+};
+
+TEST_F(AdNetworks, DownloadedSettingsLeadTheNineThroughInitLoadNoFillFillAndAShowInTheGame) {
+    wait(3s);
+    respond("/ads/get_settings_v3.php", 200, ad_settings());
+    wait(10s);
+    for (const Network& network : networks) {
+        EXPECT_EQ(plugin_args(plugin_of(network), "init").size(), 1U) << network.provider;
+    }
+
+    wait(6s);
+    for (const Network& network : networks) {
+        ASSERT_THAT(take_called("load_" + network.kind), ElementsAre(network.provider));
+        raise(network, network.no_fill);
+    }
+    wait(59s);
+    EXPECT_THAT(take_called("load_"), IsEmpty());
+    wait(32s);  // The second retry finds the no-fills old enough.
+
+    for (const Network& network : networks) {
+        ASSERT_THAT(take_called("load_" + network.kind), ElementsAre(network.provider));
+        run("plugin " + plugin_of(network) + " is_" + network.kind + "_loaded true");
+        raise(network, "loaded");
+        press_start();
+        ASSERT_THAT(take_called("show_" + network.kind), ElementsAre(network.provider));
+
+        raise(network, network.displayed);
+        const Json counted{{"ad_type", "interstitial"}, {"network", "ads_" + network.provider}};
+        EXPECT_THAT(plugin_args("analytics.app", "logEvent"), Contains(Json::array({"ad_displayed", counted})));
+        raise(network, network.closed);
+        key("back");
+        wait(2s);
+    }
+}
+
+}  // namespace
