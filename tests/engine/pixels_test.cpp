@@ -105,15 +105,16 @@ TEST_F(Pixels, AlphaMixesAndAdditiveBlendAdds) {
 
 TEST_F(Pixels, ABlurSoftensEdgesAlongItsAxisAtAnySize) {
     add_halves("halves.png", 200);
+    auto& image = group.add<Image>("halves.png");
     const auto blurred_at = [&](double horizontal, double vertical, double x) {
-        group.remove_children();
-        group.add<Image>("halves.png").set_blur(horizontal, vertical);
+        image.set_blur(horizontal, vertical);
         return at(x);
     };
     EXPECT_THAT(blurred_at(0, 60, 10), IsRgb(0, 0, 0));
     EXPECT_THAT(blurred_at(60, 0, 10), IsRgb(40, 40, 40));  // one standard deviation from the edge
     EXPECT_THAT(blurred_at(60, 60, -90), IsRgb(255, 255, 255));
     EXPECT_NEAR(blurred_at(1e300, 1e300, -90)[0], 128, 20);
+    EXPECT_THAT(blurred_at(0, 0, 10), IsRgb(0, 0, 0)) << "a blur replaces the one before";
 }
 
 TEST_F(Pixels, AFillRepeats) {

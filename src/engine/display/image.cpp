@@ -41,8 +41,10 @@ void Image::set_repeat(Size tile) {
 
 void Image::set_blur(double horizontal, double vertical) {
     const Point width{horizontal, vertical};
-    const auto sharp = picture_.texture;
-    picture_.texture = stage().textures().make(blurred_size(sharp->pixels(), width), [sharp, width] {
+    if (!sharp_) {
+        sharp_ = picture_.texture;
+    }
+    picture_.texture = stage().textures().make(blurred_size(sharp_->pixels(), width), [sharp = sharp_, width] {
         const auto bitmap = sharp->bitmap();
         return bitmap ? std::optional(blurred(*bitmap, width)) : std::nullopt;
     });

@@ -47,6 +47,7 @@ public:
     /// Repeats the picture every `tile` units from the top-left corner instead of stretching it.
     void set_repeat(Size tile);
     /// The Gaussian blur, each size being its width in the picture's pixels. Its cost is bounded whatever the sizes.
+    /// It replaces an earlier blur.
     void set_blur(double horizontal, double vertical);
 
 protected:
@@ -59,6 +60,7 @@ private:
     void paint_tiles(const Painter& painter, Size tile) const;
 
     Picture picture_;
+    std::shared_ptr<Texture> sharp_;  ///< the picture's own pixels, once it is blurred
     Sheet sheet_;
     int frame_ = 1;
     std::optional<Size> tile_;
