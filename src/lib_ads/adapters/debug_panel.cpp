@@ -3,17 +3,12 @@
 
 #include "engine/core/json.hpp"
 #include "lib_ads/adapters/network_adapter.hpp"
+#include "lib_ads/test_placement.hpp"
 #include "shell/shell.hpp"
 #include "toolkit/debug_column.hpp"
 
 namespace lib_ads::adapters {
 namespace {
-
-namespace json = engine::json;
-
-/// A developer's own plug-in. Its call "placement" takes a provider key and "init" or a hook type, and answers an
-/// object with `pid`, `sid` and `tid`.
-constexpr std::string_view test_placements = "lib_ads.lib_ads_settings_test";
 
 struct OperationButton {
     Operation operation;
@@ -34,17 +29,6 @@ constexpr std::array<OperationButton, 10> operation_buttons{{
     {hide_banner, "hide banner", "banner", &Adapter::hide_banner},
     {destroy_banner, "destroy banner", "banner", &Adapter::destroy_banner},
 }};
-
-/// Without the plug-in the entry has no identifiers.
-HookEntry test_placement(engine::Plugins& plugins, const std::string& provider, std::string_view kind) {
-    engine::Plugin* source = plugins.load(test_placements);
-    if (source == nullptr || !source->offers("placement")) {
-        return {.p = provider};
-    }
-    const engine::Json placement = source->call("placement", engine::Json::array({provider, kind}));
-    const auto id = [&](std::string_view key) { return json::as_text(json::member(placement, key)); };
-    return {.p = provider, .pid = id("pid"), .sid = id("sid"), .tid = id("tid")};
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/native_event.hpp"
+#include "lib_ads/test_placement.hpp"
 #include "shell/shell.hpp"
 #include "toolkit/debug_column.hpp"
 
@@ -147,12 +148,13 @@ void HouseAds::answer(AdAction action, bool success, std::optional<std::string> 
         AdEvent{AdEventName::interstitial_event, house_provider, action, success, std::move(info)});
 }
 
-engine::Group& HouseAds::test(engine::Point position, const HookEntry& hook) {
-    auto& panel = shell_.engine.stage.root().add_at<toolkit::DebugColumn>(position);
-    panel.add_button("init", [this, hook] { init({hook.pid, hook.sid, hook.tid}); });
-    panel.add_button("load_interstitial", [this, hook] { load_interstitial(hook); });
-    panel.add_button("is_interstitial_loaded", [this] { debug_("loaded: {}", is_interstitial_loaded()); });
-    panel.add_button("show_interstitial", [this, hook] { show_interstitial(hook); });
+engine::Group& HouseAds::test(double x, double y) {
+    const HookEntry hook = test_placement(shell_.engine.plugins, house_provider, "interstitial");
+    auto& panel = shell_.engine.stage.root().add_at<toolkit::DebugColumn>({x, y});
+    panel.add_button("init zenori", [this, hook] { init({hook.pid, hook.sid, hook.tid}); });
+    panel.add_button("load interstitial", [this, hook] { load_interstitial(hook); });
+    panel.add_button("interstitial ready?", [this] { debug_("loaded: {}", is_interstitial_loaded()); });
+    panel.add_button("show interstitial", [this, hook] { show_interstitial(hook); });
     test_panel_ = panel;
     return panel;
 }

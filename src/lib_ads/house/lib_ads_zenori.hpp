@@ -33,8 +33,8 @@ public:
 
     /// Whether a creative is ready, which it also raises as an `is_loaded` event.
     bool is_interstitial_loaded();
-    /// A developer's panel, with a button for each operation on the placement `hook`.
-    engine::Group& test(engine::Point position, const HookEntry& hook);
+    /// A developer's tool: puts a column of buttons on the stage that work the provider by hand.
+    engine::Group& test(double x, double y);
 
 private:
     /// Answers why nothing was started, if so.

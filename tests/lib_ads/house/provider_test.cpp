@@ -321,5 +321,22 @@ TEST(HouseAds, OnlyADebugBuildClosesTheCreativeOnRequest) {
     }
 }
 
+TEST(HouseAds, TheDebugPanelWorksTheProviderByHand) {
+    House house;
+    house.plugins.set_result("lib_ads.lib_ads_settings_test", "placement", {{"pid", "trial"}});
+    house.ads->test(160, 100);
+    for (const char* button : {"interstitial ready?", "init zenori", "load interstitial"}) {
+        house.tap(house.leaf(button));
+    }
+    EXPECT_THAT(house.answers, ElementsAre("is_loaded: not initialized"));
+    EXPECT_TRUE(house.is_pending("&a=trial&"));
+}
+
+TEST(HouseAds, ListsTheInstalledAppsThatTheBridgeNames) {
+    test::Rig rig;
+    rig.plugins.set_result("zenoriLib", "getInstalledApps", {"example.cakes", 7, "example.balloons"});
+    EXPECT_EQ(installed_apps_query(rig.plugins), "&ia=example.cakes,example.balloons");
+}
+
 }  // namespace
 }  // namespace lib_ads::house
