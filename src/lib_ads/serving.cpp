@@ -8,11 +8,13 @@ namespace {
 using namespace std::chrono_literals;
 
 PerUnit<Seconds> first_preload_times(const shell::Settings& settings) {
-    if (settings.ironsource_mediation) {
-        return {{10s, 12s, 1s, 5s}};
-    }
-    return {{Seconds(settings.preload_time_interstitial.value_or(7)), Seconds(settings.preload_time_video.value_or(5)),
-             Seconds(settings.preload_time_banner.value_or(1)), Seconds(settings.preload_time_panel.value_or(5))}};
+    const bool mediated = settings.ironsource_mediation;
+    PerUnit<Seconds> times;
+    times[Unit::interstitial] = Seconds(mediated ? 10 : settings.preload_time_interstitial.value_or(7));
+    times[Unit::video] = Seconds(mediated ? 12 : settings.preload_time_video.value_or(5));
+    times[Unit::banner] = Seconds(mediated ? 1 : settings.preload_time_banner.value_or(1));
+    times[Unit::panel] = Seconds(mediated ? 5 : settings.preload_time_panel.value_or(5));
+    return times;
 }
 
 }  // namespace
@@ -92,7 +94,7 @@ void Serving::adopt(const ServingPlan& plan) {
 }
 
 void Serving::start() {
-    const Seconds stagger = providers.init_providers();
+    const Seconds stagger = ads_wanted() ? providers.init_providers() : 0s;
     debug("PRELOAD_AFTER_TIME delayed for (s): {}", stagger.count());
     for (const Unit unit : all_units) {
         preload_after_time[unit] += stagger;
