@@ -157,7 +157,10 @@ TEST_F(InterstitialTest, AWalkEndsWhenTheSlotMovesOntoAHouseAdThatCannotLoad) {
 TEST_F(InterstitialTest, ALongRoadMapOfInstantRefusalsDoesNotExhaustTheStack) {
     constexpr std::size_t length = 20'000;
     networks["admob"].answers_at_once = false;
-    serve(document(std::vector(length, entry("admob"))));
+    apply(document({entry("admob")}));
+    auto& hooks = ads->serving.road_map[Unit::interstitial].hooks;
+    hooks.resize(length, HookEntry(hooks.front()));
+    wait(7s);
     EXPECT_EQ(calls().size(), length);
 }
 
