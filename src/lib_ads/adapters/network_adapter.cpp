@@ -136,6 +136,10 @@ void NetworkAdapter::on_adsRequest(const engine::NativeEvent& event) {
 
 bool NetworkAdapter::perform(Operation operation, const HookEntry& hook) {
     announce(operation, hook);
+    return take_step(operation, hook);
+}
+
+bool NetworkAdapter::take_step(Operation operation, const HookEntry& hook) {
     const Step* step = step_for(operation);
     if (step == nullptr || !step->call.has_identifiers({shell_, utils_, hook, {}})) {
         return false;

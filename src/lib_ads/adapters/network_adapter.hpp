@@ -53,10 +53,12 @@ public:
     engine::Group& test(double x, double y);
 
 protected:
-    /// The whole of an operation: `announce`, then its step. Answers whether the plug-in's result was true.
+    /// The whole of an operation: `announce`, then `take_step`.
     bool perform(Operation operation, const HookEntry& hook);
     /// Writes the operation's debug line and reports its action.
     void announce(Operation operation, const HookEntry& hook);
+    /// Makes the operation's call where it may be made, and answers whether the result was true.
+    bool take_step(Operation operation, const HookEntry& hook);
     /// Makes the call if it has its identifiers, and answers whether the result was true.
     bool send(const Call& call, const HookEntry& hook = {}, const InitParams& params = {});
     /// An operation that concerns the bridge alone: its debug line and, on a bridge, its command.

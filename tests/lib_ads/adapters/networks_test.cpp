@@ -59,6 +59,7 @@ TEST(AdapterNetworks, VungleOnItunesAnswersEachLoadExactlyOnce) {
     vungle.load_rewarded_video(full_hook);
     rig.wait(5s);
     vungle.load_interstitial({.sid = "later"});
+    EXPECT_THAT(rig.log_lines().back(), testing::EndsWith("): cancel timer interstitial"));
     rig.wait(9900ms);
     EXPECT_THAT(rig.answers, IsEmpty());
     rig.wait(200ms);

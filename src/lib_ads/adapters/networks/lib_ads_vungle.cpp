@@ -41,13 +41,11 @@ Network vungle(const shell::Settings&) {
 }
 
 void VungleAdapter::load_interstitial(const HookEntry& hook) {
-    watch_load(interstitial_type, hook);
-    NetworkAdapter::load_interstitial(hook);
+    load_watched(Operation::load_interstitial, interstitial_type, hook);
 }
 
 void VungleAdapter::load_rewarded_video(const HookEntry& hook) {
-    watch_load(rewarded_type, hook);
-    NetworkAdapter::load_rewarded_video(hook);
+    load_watched(Operation::load_rewarded_video, rewarded_type, hook);
 }
 
 void VungleAdapter::onSystemEvent(const engine::SystemEvent& event) {
@@ -83,10 +81,12 @@ void VungleAdapter::notice(std::string_view type, std::string_view status) {
     }
 }
 
-void VungleAdapter::watch_load(std::string_view kind, const HookEntry& hook) {
+void VungleAdapter::load_watched(Operation load, std::string_view kind, const HookEntry& hook) {
+    announce(load, hook);
     if (link_.exists() && hook.sid && shell_.settings.targetPlatform == shell::Edition::itunes) {
         set_loaded_check_timer(true, kind, hook.sid);
     }
+    take_step(load, hook);
 }
 
 void VungleAdapter::check(bool rewarded, const std::string& placement) {

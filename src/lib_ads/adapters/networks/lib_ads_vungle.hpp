@@ -24,7 +24,7 @@ public:
 
 private:
     void notice(std::string_view type, std::string_view status) override;
-    void watch_load(std::string_view kind, const HookEntry& hook);
+    void load_watched(Operation load, std::string_view kind, const HookEntry& hook);
     void check(bool rewarded, const std::string& placement);
 
     std::map<std::string, engine::Timer> check_timers_;
