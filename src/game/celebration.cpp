@@ -37,7 +37,6 @@ Celebration::Celebration(shell::Shell& shell, Room& room, const Cake& cake, engi
 }
 
 void Celebration::start() {
-    particles_.start_auto_update();
     setup_eat_particles();
     light_candles();
     fireworks_.setup_fireworks();

@@ -12,6 +12,8 @@ class Celebration {
 public:
     Celebration(shell::Shell& shell, Room& room, const Cake& cake, engine::Object& blow_button);
 
+    /// Particles move only after this, until the next stop.
+    void start_particle_update() { particles_.start_auto_update(); }
     void start();
     /// Ends all of it at once and in silence, and makes the cake whole again.
     void stop();

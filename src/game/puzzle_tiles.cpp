@@ -81,15 +81,18 @@ bool PuzzleTiles::moveTile(int tile, const engine::TouchEvent& event) {
         if (const auto move = takes_taps_ ? board_.slide(tile) : std::nullopt) {
             takes_taps_ = false;
             sounds_.playSlideSound();
-            slide(*move, tap_move_time, [this] {
-                takes_taps_ = !board_.solved();
-                if (board_.solved()) {
-                    onPuzzleSolved();
-                }
-            });
+            slide(*move, tap_move_time, [this] { checkOrder(); });
         }
     }
     return true;
+}
+
+void PuzzleTiles::checkOrder() {
+    if (board_.solved()) {
+        onPuzzleSolved();
+    } else {
+        takes_taps_ = true;
+    }
 }
 
 void PuzzleTiles::onPuzzleSolved() {

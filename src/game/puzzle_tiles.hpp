@@ -31,6 +31,7 @@ private:
     void slide(PuzzleBoard::Move move, engine::Duration time, Action on_arrival);
     void shuffleStep(int moves_left);
     bool moveTile(int tile, const engine::TouchEvent& event);
+    void checkOrder();
     void onPuzzleSolved();
     void flashEffect();
 

@@ -29,6 +29,7 @@ Buttons::Actions Workshop::button_actions() {
 
 void Workshop::begin() {
     select_item(catalogue_.default_dough(), Click::silent);
+    celebration_.start_particle_update();
     bar_.relayout();
     buttons_.relayout();
     build_category_bar();
@@ -68,7 +69,7 @@ void Workshop::next_step() {
     change_step();
     context_.show_interstitial(fmt::format("step_{}", step()));
     if (step() == step::celebration) {
-        show_final_buttons(true);
+        show_final_buttons();
         celebration_.start();
     }
 }
@@ -76,6 +77,7 @@ void Workshop::next_step() {
 void Workshop::previous_step() {
     if (step() == step::celebration) {
         stop_celebration();
+        celebration_.start_particle_update();
     }
     if (cake_.back() == Steps::Back::went_back) {
         change_step();
@@ -111,14 +113,19 @@ void Workshop::close_item_popup() {
     update_buttons();
 }
 
-void Workshop::show_final_buttons(bool shown) {
-    bar_.set_frame_visible(!shown);
-    buttons_.set_final_visible(shown);
+void Workshop::show_final_buttons() {
+    bar_.set_frame_visible(false);
+    buttons_.set_final_visible(true);
+}
+
+void Workshop::hide_final_buttons() {
+    bar_.set_frame_visible(true);
+    buttons_.set_final_visible(false);
 }
 
 void Workshop::stop_celebration() {
     celebration_.stop();
-    show_final_buttons(false);
+    hide_final_buttons();
 }
 
 void Workshop::start_minigame() {

@@ -38,7 +38,8 @@ private:
     void build_category_bar();
     void open_item_popup(const Record& header);
     void close_item_popup();
-    void show_final_buttons(bool shown);
+    void show_final_buttons();
+    void hide_final_buttons();
     void stop_celebration();
     void start_minigame();
     void go_home();
