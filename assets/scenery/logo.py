@@ -84,11 +84,11 @@ def wordmark():
 
 
 def title():
-    """A short screen starts the cake at y = 143, and a phone may cut into the top."""
+    """A short screen starts the cake at y = 143, and a notch may hide the top 40 units."""
     stars = "".join(at(x, y, swollen(star(0, 0, r), WHITE, 1.8) + party.shiny_star(r, colour), turn=x % 40 - 20)
-                    for x, y, r, colour in ((122, 46, 9, SUN), (166, 34, 6.5, PINK), (321, 54, 7, SUN)))
-    glints = fill(sparkle(104, 30, 5) + sparkle(203, 28, 6) + sparkle(36, 38, 5) + sparkle(300, 28, 4), WHITE)
-    return stars + glints + at(180, 116, wordmark())
+                    for x, y, r, colour in ((122, 58, 9, SUN), (166, 50, 6.5, PINK), (321, 65, 7, SUN)))
+    glints = fill(sparkle(100, 45, 5) + sparkle(199, 46, 6) + sparkle(36, 50, 5) + sparkle(306, 44, 4), WHITE)
+    return stars + glints + at(180, 127, wordmark())
 
 
 def products():

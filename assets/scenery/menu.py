@@ -45,7 +45,7 @@ def sky():
     return (washed(box(0, 0, 360, 704), ramp((0, "#4fb4f0"), (250, "#86d5f7"), (450, "#e2f8f8")))
             + washed(rays(180, 440, 520, 18), ramp((0, WHITE, .06), (440, WHITE, .3))) + glints
             + at(180, 430, party.rainbow(170, 10, .26)) + glow(180, 430, 130, "#fffbe0", .9) + clouds
-            + at(180, 219, party.cloud() + smile(0, -4, 1.6), 1.15)
+            + at(180, 230, party.cloud() + smile(0, -4, 1.6), 1.15)
             + at(0, 16, party.balloon_bunch((50, 424), left) + party.balloon_bunch((312, 424), right)) + hills())
 
 

@@ -17,11 +17,13 @@ from studio.props.trimmings import bow, smile
 
 WIDTH, HEIGHT, TABLE_HEIGHT = 360, 704, 186
 LEDGE = 428
-WOODWORK, CURTAIN = "#fff4ec", "#ffb0c8"
+# The table may end a fraction of a unit short of the screen's bottom, so from here down the wall wears its skirt.
+SHORTEST_BOTTOM = 592
+WOODWORK, CURTAIN, SKIRT = "#fff4ec", "#ffb0c8", light(PINK, .25)
 
 
 def wallpaper():
-    """Deep enough at the top for fireworks, which only add light, to show against it."""
+    """Deep enough at the top for fireworks to shine against it."""
     sheet = box(0, 0, WIDTH, HEIGHT)
     stripes = "".join(box(x - 9, 0, 18, LEDGE) for x in range(0, WIDTH + 1, 36))
     motifs = "".join((star if (row + column) % 2 else heart)(18 + 36 * column, 32 * row + column % 2 * 16, 2.8)
@@ -115,7 +117,7 @@ def presents():
 def wall():
     flags = party.bunting((-8, 130), (180, 138), 22, 7) + party.bunting((180, 138), (368, 130), 22, 7, first=7)
     return (wallpaper() + panelling() + window() + ceiling() + flags + bow(180, 138, light(PINK, .15), 1.25)
-            + balloons() + presents())
+            + balloons() + presents() + skirt(SHORTEST_BOTTOM - 4, HEIGHT, SKIRT))
 
 
 def gingham(depth, colour):
@@ -155,7 +157,7 @@ def table():
     confetti = "".join(at(x, y, squashed(plump(star(0, 0, 6, 17 * n) if n % 3 == 0 else disc(0, 0, 3.4),
                                                light((PINK, SUN, LILAC, ORANGE)[n % 4], .15), .3), .6))
                        for n, (x, y) in enumerate(strewn))
-    return gingham(front, MINT) + confetti + skirt(front, TABLE_HEIGHT, light(PINK, .25)) + lace(front, 18)
+    return gingham(front, MINT) + confetti + skirt(front, TABLE_HEIGHT, SKIRT) + lace(front, 18)
 
 
 def candle_light():
