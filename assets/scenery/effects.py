@@ -1,10 +1,8 @@
 """Flames, smoke, fireworks, confetti and the eating.
 
-The fireworks are tinted and added to the scene by the game, so they are white, and a little sheer lest they burn
-out to white where they overlap.
+The fireworks are white, since the game tints them. It draws each twice: in its colour, and then smaller about the
+picture's middle as a white light. So a spark has its head in the middle, and its tail on the way there.
 """
-import math
-import random
 from functools import partial
 
 from studio.drawing.colours import CHERRY, LILAC, PARTY_COLOURS, PINK, WHITE, deep, light, shade
@@ -20,6 +18,7 @@ from studio.props.buttons import rimmed
 from studio.props.trimmings import FLAME, flame, sprinkles
 
 SMOKE = "#a99bb8"
+EMBER = "#e4e4e4"  # tints a shade deeper than white
 
 
 def candle_glow():
@@ -37,13 +36,13 @@ def smoke_puff():
 
 
 def smoke_wisp():
-    curl = "M18,35C12,29 25,25 21,18C18,13 10,15 11,9C12,4 20,4 20,9M26,15C31,12 25,8 28,5"
+    curl = "M18.5,35C12,29 24,25 19,19S14,9 19,4M27,24C23,20 31,16 27,10M10,23C7,20 13,16 9.5,12"
     return blurred(line(curl, SMOKE, 3.6, .8) + line(curl, WHITE, 2.2), .5)
 
 
 def crumb(colour, turn):
     morsel = polygon([(-4.4, -2), (0, -4.6), (4.6, -1.6), (2.4, 1), (3, 4), (-3, 3.8)], 1.2)
-    return at(5, 5, plump(morsel, colour, .6) + fill(disc(-1, -1, .8), WHITE, .5), .85, turn)
+    return at(5, 5, plump(morsel, colour, .6) + fill(disc(-1, -1, .8), WHITE, .5), .95, turn)
 
 
 def chef():
@@ -67,30 +66,36 @@ def mmm():
     return rimmed(bubble, 3, 2.4) + washed(bubble, ground) + hearts + at(87, 58, chef(), 1.05, -7) + word
 
 
+def comet(head, length):
+    """A tail that tapers away below the origin, from a round end of radius `head`."""
+    tail = path(f"M{-head},0A{head},{head} 0 0 1 {head},0Q{head * .45},{length * .35} 0,{length}"
+                f"Q{-head * .45},{length * .35} {-head},0Z")
+    return washed(tail, ramp((0, WHITE), (length * .45, EMBER, .9), (length, EMBER, 0)))
+
+
 def rocket():
-    """A bright head, pointing up, with a trail of sparks."""
-    chance = random.Random(2)
-    trail = washed(path("M8,8C13,14 11,50 8,126C5,50 3,14 8,8Z"), ramp((10, WHITE), (55, WHITE, .7), (126, WHITE, 0)))
-    sparks = "".join(fill(sparkle(8 + chance.uniform(-4.5, 4.5), y, 3.2 - y / 70), WHITE, 1.1 - y / 150)
-                     for y in range(28, 122, 6))
-    return trail + sparks + glow(8, 11, 7.8, WHITE, 1) + fill(star(8, 11, 7), WHITE)
+    """Points up, with its head where the game lets it burst, and sheds sparks."""
+    sparks = "".join(fill(sparkle(8 + (-1) ** n * (3 + n % 3 * .5), 60 + 8 * n, 3.8 - n * .2), WHITE, 1 - n * .05)
+                     for n in range(9))
+    head = squashed(glow(0, 0, 8, WHITE, .7) + swollen(star(0, 0, 7), WHITE, .6), 1.45)  # the game draws it wider
+    return at(8, 32, comet(3.6, 94) + head) + sparks
 
 
 def star_cloud():
-    chance = random.Random(5)
-    body = glow(128, 128, 120, WHITE, .14)
-    for n in range(40):
-        dx, dy = polar(114 * math.sqrt((n + 2) / 41), n * 137.5)
-        x, y, size = 128 + dx, 128 + dy, chance.uniform(4, 9)
-        shape = (star(x, y, size, n * 31), sparkle(x, y, size * 1.2), disc(x, y, size * .35))[n % 3]
-        body += fill(shape, WHITE, chance.uniform(.55, .9))
+    """Glitter in a haze. Three lie over each other, so it is sparse."""
+    body = glow(128, 128, 124, WHITE, .14)
+    for count, reach, size in ((5, 40, 5), (9, 76, 6.5), (14, 112, 7.5)):
+        for n in range(count):
+            x, y = (128 + each for each in polar(reach, 360 * n / count + reach))
+            body += fill(disc(x, y, size * .3) if n % 2 else sparkle(x, y, size), WHITE)
     return body
 
 
 def spark():
-    streaks = "".join(at(64, 64, washed(path("M0,-14L2,-44Q0,-50 -2,-44Z"), ramp((-48, WHITE, .9), (-14, WHITE, 0)))
-                         + fill(disc(0, -55, 2.2), WHITE, .9), turn=36 + 72 * n) for n in range(5))
-    return glow(64, 64, 44, WHITE, .32) + streaks + fill(star(64, 64, 20), WHITE, .85)
+    """A shooting star, flying up, between two small ones that fan out from the same burst."""
+    head = swollen(star(0, 0, 9.5), EMBER, 1.6) + fill(star(0, 0, 9.5), WHITE)
+    escorts = "".join(at(side * 18, 9, comet(2.8, 24), turn=side * 10) for side in (-1, 1))
+    return at(64, 64, glow(0, 0, 19, WHITE, .35) + escorts + comet(4.4, 54) + head)
 
 
 def streamer(curve, colour):

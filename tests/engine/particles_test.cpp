@@ -1,3 +1,5 @@
+#include <glm/geometric.hpp>
+
 #include "engine/display/shapes.hpp"
 #include "engine/kits/particles.hpp"
 #include "support/rig.hpp"
@@ -53,8 +55,8 @@ TEST_F(ParticleKit, AnEmissionIsSpreadOverItsTimeAndAShortOneStillGivesItsRate) 
 TEST_F(ParticleKit, AParticleEndsWithItsLifeWhenItHasFadedOrOffTheScreen) {
     const std::pair<ParticleType, engine::Duration> cases[] = {
         {{.life = 300ms}, 300ms},
-        {{.fade_out_speed = -2, .fade_out_delay = 100ms, .life = 9s}, 600ms},
-        {{.speed = {250}, .life = 9s, .removed_off_screen = true}, 500ms},
+        {{.fade_out_speed = -4, .fade_out_delay = 100ms, .life = 9s}, 600ms},
+        {{.speed = {250}, .life = 9s, .removed_off_screen = true}, 950ms},
         {{.speed = {250}, .life = 3s}, 3s}};
     for (const auto& [type, time] : cases) {
         ends.clear();
@@ -76,6 +78,18 @@ TEST_F(ParticleKit, ALoneParticleFliesWhereItWasAimedWhateverTheEmitterDoesNext)
     ASSERT_THAT(ends, SizeIs(1));
     EXPECT_GT(ends[0].x, middle.x + 50);
     EXPECT_NEAR(ends[0].y, middle.y, 0.01);
+}
+
+TEST_F(ParticleKit, ABurstOpensIntoTwoRoundRings) {
+    emitter_of({.speed = {65, 65}, .direction_spread = 330, .emission_radius = 30, .life = 1s}, {25}).start();
+    wait(1100ms);
+    ASSERT_THAT(ends, SizeIs(25));
+    const double radius = glm::distance(ends[0], middle);
+    for (std::size_t i = 2; i < ends.size(); i += 2) {
+        EXPECT_NEAR(glm::distance(ends[i], middle), radius, 0.1 * radius);
+        EXPECT_NEAR(glm::distance(ends[i], ends[i - 2]), radius / 2, 0.1 * radius);
+        EXPECT_LT(glm::distance(ends[i - 1], middle), 0.7 * radius);
+    }
 }
 
 TEST_F(ParticleKit, WindMovesOnlyWhatHasWeightAndIsInItsLane) {

@@ -50,8 +50,10 @@ TEST_F(Celebration, TheLastFlameTouchedBringsApplauseThenTheEatingAndThenAllIsSt
     EXPECT_FALSE(edible());
     wait(20ms);
     EXPECT_TRUE(edible() && shows("mmm.png"));
-    ASSERT_TRUE(shows("smoke_11.png"));
-    EXPECT_FALSE(leaf("smoke_11.png").in_snapshot);
+    EXPECT_TRUE(shows("smoke_11.png") || shows("smoke_12.png"));
+    for (const char* smoke : {"smoke_11.png", "smoke_12.png"}) {
+        EXPECT_THAT(leaves(smoke), testing::Each(testing::Field(&engine::Leaf::in_snapshot, false)));
+    }
     wait(300ms);
     EXPECT_FALSE(shows("mmm.png"));
     EXPECT_EQ(light(), 0);
@@ -139,17 +141,19 @@ TEST(LeavingTheCelebration, AtAnyMomentIsSilentAndLeavesNothingToCome) {
 
 TEST_F(Celebration, ThreeRocketsFlyAtOnceAndBurstHighUpOnTheirChannelsInTurn) {
     celebrate();
+    press("button_back");  // a second celebration starts afresh
+    press("button_next");
     press("button_fireworks", 3);
     wait(500ms);
     EXPECT_THAT(leaves("rocket.png"), SizeIs(3));
-    wait(900ms);
+    wait(1300ms);
     EXPECT_THAT(leaves("explosion.png"), SizeIs(75));
     EXPECT_THAT(leaves("stars.png"), SizeIs(9));
     for (const engine::Leaf& cloud : leaves("stars.png")) {
         EXPECT_TRUE((engine::Rect{30, 0, 290, 220}.contains(cloud.box.centre())));
     }
     press("button_fireworks");
-    wait(1500ms);
+    wait(2s);
 
     std::vector<int> channels;
     for (const engine::Json& sound : events("sound")) {
@@ -157,7 +161,7 @@ TEST_F(Celebration, ThreeRocketsFlyAtOnceAndBurstHighUpOnTheirChannelsInTurn) {
             channels.push_back(sound.at("channel"));
         }
     }
-    EXPECT_THAT(channels, ElementsAre(10, 10, 10, 11, 12, 13, 10, 11));
+    EXPECT_THAT(channels, ElementsAre(10, 10, 10, 10, 11, 12, 13, 10, 11));
 }
 
 }  // namespace

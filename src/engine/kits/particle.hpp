@@ -11,8 +11,16 @@ namespace engine {
 /// One particle's flight. All but the wind's share follows from its age, so the frame rate does not show in it.
 class Particle {
 public:
-    /// Leaves `source` at `direction`, one of those around `aim`. The type must outlive it.
-    Particle(const ParticleType& type, Point source, double aim, double direction, Duration birth, Random& random);
+    struct Launch {
+        Point source;
+        double aim;        ///< the emitter's
+        double direction;  ///< its own
+        double pace;       ///< from -1, the slowest of its type, to 1, the fastest
+        Duration birth;
+    };
+
+    /// The type must outlive it.
+    Particle(const ParticleType& type, const Launch& launch, Random& random);
 
     void move_to(Duration now, std::span<const WindField> winds);
 
@@ -22,9 +30,9 @@ public:
     [[nodiscard]] Transform placement() const;
     [[nodiscard]] double alpha() const;
     [[nodiscard]] Color color() const;
-    /// The hue that it was born with, strong enough to stand out on a pale ground.
+    /// Of a shining particle: the hue that it was born with, as a candy colour that shows on any ground.
     [[nodiscard]] Color body_color() const;
-    /// What it shines with: white at first, cooling to its colour.
+    /// The white that is added at a shining particle's heart, which twinkles as it cools.
     [[nodiscard]] Color light() const;
 
 private:
@@ -36,13 +44,15 @@ private:
     Duration birth_;
     double age_ = 0;  ///< seconds
     Point start_;
-    Point velocity_;
+    Point heading_;
     Point drift_{0, 0};
     Point position_;
+    double speed_;
     double alpha_;
     double scale_;
     double rotation_;
     double spin_;
+    double twinkle_phase_;
     Color color_;
 };
 

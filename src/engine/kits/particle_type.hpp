@@ -15,7 +15,7 @@ struct Varied {
 };
 
 enum class EmissionShape {
-    disc,  ///< anywhere within the radius
+    disc,  ///< within the radius, the faster the further out
     line   ///< across the emitter's direction, the radius to each side
 };
 
@@ -28,13 +28,13 @@ struct ParticleType {
     std::vector<std::string> pictures;  ///< of the resources; each particle takes one at random
     Size size;
 
-    Varied speed;                 ///< in units; varies both ways, the middle being likeliest
+    Varied speed;                 ///< in units; varies both ways
     double speed_change = 0;      ///< as a share of the present speed
     double direction_spread = 0;  ///< the whole width of the fan around the emitter's aim, which is filled evenly
 
     Varied alpha{1};  ///< varies upwards
     double fade_in_speed = 0;
-    double fade_out_speed = 0;  ///< below 0
+    double fade_out_speed = 0;  ///< below 0; per two seconds
     Duration fade_out_delay{};
 
     Varied scale{1};  ///< of its area; varies upwards
@@ -52,10 +52,10 @@ struct ParticleType {
     bool removed_off_screen = false;
     bool follows_emitter_rotation = false;
 
-    /// Shines. Light added to a pale picture cannot be seen, so it is added to a body of its own hue at full strength.
+    /// Shines. Light added to a pale picture cannot be seen, so it is added to the middle of a body of its own hue.
     bool additive = false;
     Color color = white;
-    double color_change = 0;  ///< of each channel
+    double color_change = 0;  ///< of each channel; a shining particle keeps its hue, and its light cools instead
 };
 
 /// Blows along a lane that starts at `position` and is `radius` wide to each side, weakening with distance.

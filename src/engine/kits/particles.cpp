@@ -1,6 +1,7 @@
 #include "engine/kits/particles.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -10,12 +11,29 @@ namespace {
 using namespace std::chrono_literals;
 
 // A shining particle's body is this many units larger than its picture, and the light in it this share smaller.
-constexpr double body_growth = 12;
-constexpr double core_shrink = 0.35;
+constexpr double body_growth = 10;
+constexpr double core_shrink = 0.5;
 
-/// From -0.5 to 0.5. The first is in the middle, and however many follow, they leave neither gaps nor clumps.
-double place_in_fan(double number) {
-    return std::remainder(number * std::numbers::phi, 1.0);
+// The two rings of a burst.
+constexpr std::array ring_paces{-0.15, -0.6};
+constexpr double ring_roughness = 0.08;
+
+struct Course {
+    double angle;  ///< from the emitter's aim
+    double pace;
+};
+
+/// Particles that leave together fill the fan at equal angles, in an outer and an inner ring by turns.
+Course course_in_burst(double spread, int number, int total, Random& random) {
+    const double step = std::min(spread / (total - 1), 360.0 / total);
+    return {step * (number - (total - 1) / 2.0),
+            ring_paces[static_cast<std::size_t>(number) % ring_paces.size()] + ring_roughness * random.fraction()};
+}
+
+/// The first flies as aimed, and however many follow, they leave neither gaps nor clumps. A middling pace is likeliest.
+Course course_in_stream(double spread, int number, Random& random) {
+    const double first = random.fraction();
+    return {spread * std::remainder(number * std::numbers::phi, 1.0), first - random.fraction()};
 }
 
 }  // namespace
@@ -79,16 +97,18 @@ void Emitter::update() {
 
 void Emitter::emit(Stream& stream) {
     Random& random = particles_.engine_.random;
+    const double spread = stream.type.direction_spread;
+    const bool is_burst = stream.total > 1 && stream.emission.duration == Duration{};
     for (; stream.to_come > 0; --stream.to_come) {
-        const double number = stream.total - stream.to_come;
-        const double progress = number / stream.total;
-        const Duration birth = started_ + stream.emission.delay + stream.emission.duration * progress;
+        const int number = stream.total - stream.to_come;
+        const Duration birth = started_ + stream.emission.delay + stream.emission.duration * number / stream.total;
         if (birth > stage().scheduler().now()) {
             return;
         }
-        const double direction = aim_ + stream.type.direction_spread * place_in_fan(number);
+        const auto [angle, pace] =
+            is_burst ? course_in_burst(spread, number, stream.total, random) : course_in_stream(spread, number, random);
         const int picture = random.integer(0, static_cast<int>(stream.pictures.size()) - 1);
-        stream.flying.push_back({Particle(stream.type, source_, aim_, direction, birth, random),
+        stream.flying.push_back({Particle(stream.type, {source_, aim_, aim_ + angle, pace, birth}, random),
                                  &stream.pictures[static_cast<std::size_t>(picture)]});
     }
 }
