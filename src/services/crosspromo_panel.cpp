@@ -1,7 +1,6 @@
 #include "services/crosspromo_panel.hpp"
 
 #include <array>
-#include <cmath>
 
 #include "engine/display/text.hpp"
 #include "services/overlay_input.hpp"
@@ -24,7 +23,6 @@ constexpr double scroll_view_top = 48;  // it reaches a little under the header
 constexpr double title_y = 40;
 constexpr double scroll_margin = 35;
 constexpr Point badge_position{43.2, -58.5};
-constexpr double drag_threshold = 10;
 
 constexpr auto fade_time = 200ms;
 constexpr auto check_period = 500ms;
@@ -194,9 +192,8 @@ void CrosspromoPanel::add_icon(const Game& game, const engine::Picture& picture)
 }
 
 void CrosspromoPanel::touch(engine::Group& icon, const Game& game, const engine::TouchEvent& event) {
-    if (event.phase == engine::TouchPhase::moved && std::abs(event.position.y - event.start.y) > drag_threshold) {
-        scroll_view_->take_focus(event);
-    } else if (event.phase == engine::TouchPhase::ended && !selection_.active()) {
+    scroll_view_->take_over_drag(event);
+    if (event.phase == engine::TouchPhase::ended && !selection_.active()) {
         selection_ =
             toolkit::bounce(icon, icon_bounce(grid_.icon_scale), {.callback = [this, game] { open_store_link(game); }});
     }

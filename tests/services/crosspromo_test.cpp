@@ -202,6 +202,8 @@ TEST_F(MoreGames, ADragScrollsALongListAndOpensNothing) {
     EXPECT_NEAR(fifth.x, leaf("a.png").box.centre().x, 1e-6);
     drag(fifth, fifth - Point{0, 11});
     EXPECT_NEAR(leaf("e.png").box.centre().y, fifth.y - 11, 1e-6);
+    drag(leaf("a.png").box.centre(), leaf("a.png").box.centre() - Point{0, 60});  // off the icons in one move
+    EXPECT_NEAR(leaf("e.png").box.centre().y, fifth.y - 71, 1e-6);
     drag({160, 470}, {160, 60});
     EXPECT_NEAR(leaf("q.png").box.bottom, 480 - 9, 1);
     wait(1s);

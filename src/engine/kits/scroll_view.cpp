@@ -10,6 +10,7 @@ namespace engine {
 
 namespace {
 
+constexpr double drag_threshold = 10;
 /// The finger's speed is its mean over this time, so one that has come to rest starts no glide.
 constexpr Duration speed_window{100};
 constexpr double slowest_glide = 0.05;  // units per ms
@@ -36,6 +37,12 @@ void ScrollView::set_scroll_height(double height) {
     content_.set_y(content_y(offset()));
 }
 
+void ScrollView::take_over_drag(const TouchEvent& event) {
+    if (event.phase == TouchPhase::moved && std::abs(event.position.y - event.start.y) > drag_threshold) {
+        take_focus(event);
+    }
+}
+
 void ScrollView::take_focus(const TouchEvent& event) {
     stop_gliding();
     stage().set_focus(*this);
@@ -55,6 +62,8 @@ bool ScrollView::touch(const TouchEvent& event) {
         if (event.phase == TouchPhase::ended) {
             glide();
         }
+    } else {
+        take_over_drag(event);  // the finger has already slid off the thing it began on
     }
     return true;
 }

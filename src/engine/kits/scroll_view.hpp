@@ -21,8 +21,9 @@ public:
     void set_scroll_height(double height);
     /// A locked view still takes touches, but does not move.
     void set_locked(bool locked) { locked_ = locked; }
-    /// Takes over a touch that began on something in the content, which hears no more of it.
-    void take_focus(const TouchEvent& event);
+    /// For the listeners of what lies in the content: takes over a touch that has turned into a vertical drag, so that
+    /// they hear no more of it.
+    void take_over_drag(const TouchEvent& event);
 
 private:
     struct Sample {
@@ -31,6 +32,7 @@ private:
     };
 
     bool touch(const TouchEvent& event);
+    void take_focus(const TouchEvent& event);
     void follow(const TouchEvent& event);
     void glide();
     void stop_gliding();
