@@ -48,7 +48,7 @@ CrosspromoButton::CrosspromoButton(engine::Stage& stage, shell::Shell& shell, Cr
     const engine::Size size = picture_.size();
     const double margin = visible.height() > visible.width() ? 5 : 10;
     set_position({visible.right - size.width / 2 - margin, visible.bottom - size.height / 2 + sunk_below_edge});
-    set_visible(shell.settings.more_zenori_games);
+    set_visible(shell.settings.more_zenori_games.value_or(false));
 
     picture_.on_touch([this](const engine::TouchEvent& event) {
         if (enabled_ && ends_on(picture_, event)) {
@@ -57,7 +57,7 @@ CrosspromoButton::CrosspromoButton(engine::Stage& stage, shell::Shell& shell, Cr
         return true;
     });
     own(shell.engine.bus.listen<RemoteConfigEvent>(
-        [this, &shell](const auto&) { remote_config_event(shell.settings.more_zenori_games); }));
+        [this, &shell](const auto&) { remote_config_event(shell.settings.more_zenori_games.value_or(false)); }));
     own(shell.engine.bus.listen<NewCrosspromoApps>([this](const auto& event) { new_crosspromo_apps(event.status); }));
 }
 

@@ -22,9 +22,9 @@ constexpr int see_details = 2;
 
 }  // namespace
 
-int EuPolicy::load_eu_privacy() const {
+std::optional<double> EuPolicy::load_eu_privacy() const {
     const auto record = shell_.load_save.Load(record_file);
-    return record && record->number(first_run_key) == 0 ? 0 : 1;
+    return record ? record->number(first_run_key) : 1;
 }
 
 void EuPolicy::show() {

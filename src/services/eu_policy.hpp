@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/handle.hpp"
 
 namespace shell {
@@ -13,8 +15,8 @@ class EuPolicy {
 public:
     explicit EuPolicy(shell::Shell& shell) : shell_(shell) {}
 
-    /// The record's `is_first_run`: 1 while the alert is still to come.
-    [[nodiscard]] int load_eu_privacy() const;
+    /// The record's `is_first_run`: 1, as without a record, while the alert is still to come.
+    [[nodiscard]] std::optional<double> load_eu_privacy() const;
     void show();
 
 private:

@@ -1,7 +1,5 @@
 #include "services/lib_remote_config.hpp"
 
-#include <array>
-
 #include "engine/core/json.hpp"
 #include "shell/shell.hpp"
 #include "shell/web.hpp"
@@ -13,18 +11,14 @@ namespace json = engine::json;
 
 namespace {
 
-struct Switch {
-    std::string_view answer_key;
-    bool shell::Settings::*setting;
-};
-
-constexpr std::array<Switch, 2> switches{{
-    {"rd", &shell::Settings::rateDialog},
-    {"mg", &shell::Settings::more_zenori_games},
-}};
-
 constexpr int http_ok = 200;
 constexpr int http_not_modified = 304;
+
+/// Nothing when the answer does not name the switch.
+std::optional<bool> read_switch(const engine::Json& answer, std::string_view key) {
+    const engine::Json& value = json::member(answer, key);
+    return value.is_null() ? std::nullopt : std::optional(json::as_text(value) == "1");
+}
 
 }  // namespace
 
@@ -81,10 +75,11 @@ void RemoteConfig::parse_config(const engine::Json& answer) {
         return;
     }
     shell::Settings& settings = shell_.settings;
-    for (const auto& [answer_key, setting] : switches) {
-        if (const engine::Json& value = json::member(answer, answer_key); !value.is_null()) {
-            settings.*setting = json::as_text(value) == "1";
-        }
+    if (const auto on = read_switch(answer, "rd")) {
+        settings.rateDialog = *on;
+    }
+    if (const auto on = read_switch(answer, "mg")) {
+        settings.more_zenori_games = *on;
     }
     notify({.rateDialog = settings.rateDialog, .more_zenori_games = settings.more_zenori_games});
 }

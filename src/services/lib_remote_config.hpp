@@ -19,7 +19,7 @@ namespace services {
 struct RemoteConfigEvent {
     std::string status = "refresh";
     bool rateDialog = false;
-    bool more_zenori_games = false;
+    std::optional<bool> more_zenori_games;  ///< absent until an answer has named it
 };
 
 /// The remote switches: the main server says whether the rate prompt may come and whether the more-games button shows.
@@ -39,6 +39,7 @@ public:
     /// Sends the request, giving up an earlier one.
     void get_config();
     void cancel_request() { download_request_.cancel(); }
+    void destroy() { cancel_request(); }
     /// Applies an answer to the settings, and announces it.
     void parse_config(const engine::Json& answer);
     void notify(const RemoteConfigEvent& event);

@@ -82,7 +82,7 @@ struct Settings {
     bool hide_gdpr_notice = false;
     bool hide_privacy_button = false;
     bool hide_crosspromo = false;
-    bool more_zenori_games = false;
+    std::optional<bool> more_zenori_games;
     bool disable_remote_config = false;
 
     // The reminders.

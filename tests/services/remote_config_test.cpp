@@ -25,25 +25,26 @@ TEST(RemoteSwitches, FollowOnlyAnAcceptedAnswer) {
         int status;
         const char* body;
         bool announced;
-        bool rate;  // on before
-        bool more;  // off before
+        bool rate;                 // on before
+        std::optional<bool> more;  // absent before
     };
     const Case cases[] = {
         {200, R"({"success":1,"rd":"0","mg":1})", true, false, true},
         {304, R"({"success":0,"rd":true,"mg":"1"})", true, false, true},
-        {200, R"({"success":true,"rd":null})", true, true, false},
-        {200, R"({"success":false,"mg":1})", false, true, false},
-        {200, R"({"mg":1})", false, true, false},
-        {500, R"({"success":1,"mg":1})", false, true, false},
-        {304, "", false, true, false},
-        {200, "[1]", false, true, false},
+        {200, R"({"success":1,"mg":"0"})", true, true, false},
+        {200, R"({"success":true,"rd":null})", true, true, {}},
+        {200, R"({"success":false,"mg":1})", false, true, {}},
+        {200, R"({"mg":1})", false, true, {}},
+        {500, R"({"success":1,"mg":1})", false, true, {}},
+        {304, "", false, true, {}},
+        {200, "[1]", false, true, {}},
     };
     ServicesRig rig;
     shell::Settings& settings = rig.shell.settings;
     RemoteConfig config(rig.shell);
     for (const Case& c : cases) {
         settings.rateDialog = true;
-        settings.more_zenori_games = false;
+        settings.more_zenori_games.reset();
         std::optional<services::RemoteConfigEvent> heard;
         const auto listening = rig.engine.bus.listen<services::RemoteConfigEvent>([&](const auto& e) { heard = e; });
         config.get_config();
@@ -51,7 +52,7 @@ TEST(RemoteSwitches, FollowOnlyAnAcceptedAnswer) {
         EXPECT_EQ(std::tuple(heard.has_value(), settings.rateDialog, settings.more_zenori_games),
                   std::tuple(c.announced, c.rate, c.more))
             << c.body;
-        EXPECT_EQ(heard && heard->more_zenori_games, c.more);
+        EXPECT_EQ(heard ? heard->more_zenori_games : std::nullopt, c.more);
     }
 }
 
