@@ -47,7 +47,10 @@ CrosspromoPanel::CrosspromoPanel(engine::Stage& stage, shell::Shell& shell, Pare
     : ManagedObject(stage, shell), shell_(shell), gate_(gate), feed_(feed), grid_(grid) {
     feed.debug("Creating crosspromo");
     own(shell.back_key.capture([this] { fade_out(); }, key_logger(feed.debug)));
-    on_destroy = [this] { feed_.debug("Destroying crosspromo"); };
+    on_destroy = [this] {
+        feed_.debug("Destroying crosspromo");
+        downloadCheckTimer_.cancel();
+    };
     add_background(*add_layer("back"));
     add_scroll_view(*add_layer("middle"));
     add_header(*add_layer("front"));
@@ -71,9 +74,11 @@ void CrosspromoPanel::add_background(engine::Group& back) {
 void CrosspromoPanel::add_header(engine::Group& front) {
     const engine::Rect visible = stage().screen().visible();
     const double middle = visible.top + header_height / 2;
-    front.add_at<Image>({visible.centre().x, middle}, "cross_v3/white_bg.png", Size{visible.width(), header_height});
-    front.add_at<Image>({visible.left + 16 + grid_.side_inset, visible.top}, "cross_v3/zenori.png", Size{70, 40})
-        .set_anchor(engine::anchor::top_left);
+    const Size header{visible.width(), header_height};
+    add_item("top_bg", front.add_at<Image>({visible.centre().x, middle}, "cross_v3/white_bg.png", header));
+    const Point logo_corner{visible.left + 16 + grid_.side_inset, visible.top};
+    auto& logo = add_item("top_img", front.add_at<Image>(logo_corner, "cross_v3/zenori.png", Size{70, 40}));
+    logo.set_anchor(engine::anchor::top_left);
 
     constexpr Size close_size{38, 38};
     const Point close_centre{visible.right - 10 - close_size.width / 2, middle - 3};
@@ -90,20 +95,20 @@ void CrosspromoPanel::add_header(engine::Group& front) {
 void CrosspromoPanel::add_scroll_view(engine::Group& middle) {
     engine::Rect window = stage().screen().visible();
     window.top += scroll_view_top;
-    scroll_view_ = &middle.add_at<engine::ScrollView>(window.centre(), window.size());
+    crosspromo_group_ = &middle.add_at<engine::ScrollView>(window.centre(), window.size());
 
-    Group& content = scroll_view_->content();
+    Group& content = crosspromo_group_->content();
     const double console_x = grid_.first.x - grid_.pitch.x / 2 + 23;
-    content.add_at<Image>({console_x, title_y}, "cross_v3/console_icon.png", Size{30, 28});
+    add_item("console_icon", content.add_at<Image>({console_x, title_y}, "cross_v3/console_icon.png", Size{30, 28}));
     const engine::TextStyle title_style{13, "FredokaOne-Regular.ttf"};
-    content.add_at<engine::Text>({console_x + 20, title_y}, "More Zenori games!", title_style)
-        .set_anchor(engine::anchor::center_left);
+    auto& title = content.add_at<engine::Text>({console_x + 20, title_y}, "More Zenori games!", title_style);
+    add_item("download_more", title).set_anchor(engine::anchor::center_left);
     icons_ = &content.add<Group>();
 }
 
 void CrosspromoPanel::set_enabled(bool enabled) {
     enabled_ = enabled;
-    scroll_view_->set_touchable(enabled);
+    crosspromo_group_->set_touchable(enabled);
 }
 
 void CrosspromoPanel::fade_out() {
@@ -122,11 +127,11 @@ void CrosspromoPanel::generate() {
 
 void CrosspromoPanel::wait_for_downloads() {
     if (!items.contains("loading_image")) {
-        auto& dots = add_item("loading_image", toolkit::new_loading_dots(scroll_view_->content(), shell_));
+        auto& dots = add_item("loading_image", toolkit::new_loading_dots(crosspromo_group_->content(), shell_));
         dots.set_position((grid_.cell(0) + grid_.cell(grid_.columns - 1)) / 2.0);
     }
     checks_ = 0;
-    timer = stage().scheduler().every(check_period, [this] { on_download_check(); });
+    downloadCheckTimer_ = stage().scheduler().every(check_period, [this] { on_download_check(); });
 }
 
 void CrosspromoPanel::on_download_check() {
@@ -135,13 +140,13 @@ void CrosspromoPanel::on_download_check() {
     feed_.debug("checkRetries: {}", max_checks);
     feed_.debug("currentCheck: {}", ++checks_);
     if (checks_ == max_checks) {
-        cancel_timer();
+        downloadCheckTimer_.cancel();
         if (const auto fallback = feed_.fallback_list()) {
             feed_.debug("using resource images from local cross dir");
             create_cross_slider(*fallback, Directory::resources);
         }
     } else if (downloaded) {
-        cancel_timer();
+        downloadCheckTimer_.cancel();
         generate();
     }
 }
@@ -158,9 +163,9 @@ void CrosspromoPanel::create_cross_slider(const GameList& list, Directory direct
         }
         feed_.mark_shown(list);
     }
-    const double scroll_height = scroll_view_->content().size().height + scroll_margin;
-    scroll_view_->set_scroll_height(scroll_height);
-    scroll_view_->set_locked(scroll_height < stage().screen().visible().height());
+    const double scroll_height = crosspromo_group_->content().size().height + scroll_margin;
+    crosspromo_group_->set_scroll_height(scroll_height);
+    crosspromo_group_->set_locked(scroll_height < stage().screen().visible().height());
     shell_.engine.bus.dispatch(NewCrosspromoApps{false});
 }
 
@@ -192,19 +197,25 @@ void CrosspromoPanel::add_icon(const Game& game, const engine::Picture& picture)
 }
 
 void CrosspromoPanel::touch(engine::Group& icon, const Game& game, const engine::TouchEvent& event) {
-    scroll_view_->take_over_drag(event);
-    if (event.phase == engine::TouchPhase::ended && !selection_.active()) {
-        selection_ =
-            toolkit::bounce(icon, icon_bounce(grid_.icon_scale), {.callback = [this, game] { open_store_link(game); }});
+    crosspromo_group_->take_over_drag(event);
+    if (event.phase == engine::TouchPhase::ended && !game_selected_.active()) {
+        const auto bounced = [this, game] {
+            report_tap(game);
+            open_store_link(game);
+        };
+        game_selected_ = toolkit::bounce(icon, icon_bounce(grid_.icon_scale), {.callback = bounced});
     }
 }
 
-void CrosspromoPanel::open_store_link(const Game& game) {
+void CrosspromoPanel::report_tap(const Game& game) {
     shell::Analytics::Parameters parameters;
     if (game.app_name) {
         parameters["app_name"] = *game.app_name;
     }
     shell_.analytics.logEvent("crosspromo_v3", parameters);
+}
+
+void CrosspromoPanel::open_store_link(const Game& game) {
     const auto open_store = [&device = shell_.engine.device, page = game.url_store] {
         if (page) {
             open_url(device, "https://" + *page);

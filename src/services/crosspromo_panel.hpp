@@ -30,17 +30,19 @@ private:
     void add_icon(const Game& game, const engine::Picture& picture);
 
     void touch(engine::Group& icon, const Game& game, const engine::TouchEvent& event);
+    void report_tap(const Game& game);
     void open_store_link(const Game& game);
 
     shell::Shell& shell_;
     ParentalGate& gate_;
     CrosspromoFeed& feed_;
     IconGrid grid_;
-    engine::ScrollView* scroll_view_ = nullptr;
+    engine::ScrollView* crosspromo_group_ = nullptr;
     engine::Group* icons_ = nullptr;
     bool enabled_ = false;
-    int checks_ = 0;                ///< made by the download check, which runs in the slot `timer`
-    engine::Transition selection_;  ///< active while a tapped icon bounces
+    engine::Timer downloadCheckTimer_;
+    int checks_ = 0;                    ///< made since that timer was last started
+    engine::Transition game_selected_;  ///< active while a tapped icon bounces
 };
 
 }  // namespace services

@@ -45,7 +45,7 @@ NoticeBar::NoticeBar(engine::Stage& stage, shell::Shell& shell, ParentalGate& ga
     add_close_button({size.width / 2 - close_inset - shell.layout.get_safe_offset(), -size.height / 2 + close_inset});
     add_lines(lines, size);
 
-    own(shell.engine.bus.listen<engine::FrameEvent>([this](const engine::FrameEvent&) { stay_in_front(); }));
+    own(shell.engine.bus.listen<engine::FrameEvent>([this](const engine::FrameEvent&) { to_front(); }));
     fade_in();
     if (params.close_time > 0ms) {
         timer = stage.scheduler().after(params.close_time, [this] { close(); });
@@ -104,13 +104,6 @@ void NoticeBar::fade_in() {
     };
     set_alpha(0);
     transition = animate({.time = fade_time, .alpha = 1, .easing = engine::Easing::in_sine, .on_complete = shown});
-}
-
-void NoticeBar::stay_in_front() {
-    // Moving it when it is in front already would have a still screen drawn again on every frame.
-    if (&parent()->child(parent()->child_count() - 1) != this) {
-        to_front();
-    }
 }
 
 }  // namespace services

@@ -38,7 +38,6 @@ private:
     void add_close_button(engine::Point position);
     void add_lines(const std::vector<std::string>& lines, engine::Size bar);
     void fade_in();
-    void stay_in_front();
 
     bool clicked_ = false;  ///< the close button has been touched
 };

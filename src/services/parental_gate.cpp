@@ -22,9 +22,10 @@ engine::Handle ParentalGate::show_dialog(GateCallbacks callbacks) {
         }
         return {};
     }
-    if (dialog_) {
-        return {};
-    }
+    return dialog_ ? engine::Handle() : new_dialog(std::move(callbacks));
+}
+
+engine::Handle ParentalGate::new_dialog(GateCallbacks callbacks) {
     const auto caller = std::make_shared<GateDialog::Caller>(std::move(callbacks));
     dialog_ = shell_.engine.stage.root().add<GateDialog>(shell_, make_question(shell_.engine.random), caller);
     return engine::Handle(caller);

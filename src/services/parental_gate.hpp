@@ -47,6 +47,8 @@ public:
     void offer_privacy_policy(const std::string& url);
 
 private:
+    engine::Handle new_dialog(GateCallbacks callbacks);
+
     shell::Shell& shell_;
     engine::Ref<engine::Object> dialog_;
     engine::Handle confirmation_;
