@@ -29,6 +29,14 @@ constexpr Translation translations[] = {
     {"clicked", AdAction::clicked},      {"closed", AdAction::closed},
 };
 
+/// An event as the log may show it: the query of its address holds the id token.
+Json without_token(Json fields) {
+    if (const auto url = if_text(member(fields, "url"))) {
+        fields["url"] = url->substr(0, url->find('?'));
+    }
+    return fields;
+}
+
 }  // namespace
 
 HouseAds::HouseAds(shell::Shell& shell, const AdsUtils& utils, services::ParentalGate& gate)
@@ -129,7 +137,7 @@ void HouseAds::on_adsRequest(const engine::NativeEvent& event) {
         member(fields, "type") != "interstitial") {
         return;
     }
-    shell_.log.print_r(fields, "ZENORI ADS EVENT:");
+    shell_.log.print_r(without_token(fields), "ZENORI ADS EVENT:");
     const std::string status = if_text(member(fields, "status")).value_or("");
     const auto* found = std::ranges::find(translations, status, &Translation::status);
     if (found == std::end(translations)) {

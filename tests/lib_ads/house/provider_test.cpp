@@ -321,6 +321,18 @@ TEST(HouseAds, OnlyADebugBuildClosesTheCreativeOnRequest) {
     }
 }
 
+TEST(HouseAds, TheDebugLogHoldsNeitherATokenNorItsKey) {
+    House house({}, true);
+    house.ads->init({});
+    house.fail(house.newest());
+    house.ads->load_interstitial(house.hook);
+    house.serve({}, 500);
+    EXPECT_THAT(house.log_lines(), Contains(EndsWith("xp.example/zenori_xp.php")));
+    for (const std::string& hidden : {std::string(advertising_id), id_token, cakes_token}) {
+        EXPECT_THAT(house.log_lines(), Not(Contains(HasSubstr(hidden))));
+    }
+}
+
 TEST(HouseAds, TheDebugPanelWorksTheProviderByHand) {
     House house;
     house.plugins.set_result("lib_ads.lib_ads_settings_test", "placement", {{"pid", "trial"}});
