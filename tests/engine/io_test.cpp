@@ -57,7 +57,7 @@ TEST_F(Io, ADownloadBecomesAFileOnlyWhenItIsGood) {
         std::optional<bool> is_error;
         const Request request = engine.http.download(
             "https://pictures.example/a", each.name, [&](const HttpResponse& answer) { is_error = answer.is_error; },
-            [](const HttpResponse& answer) { return answer.header("Content-TYPE") == "image/png"; });
+            [](const HttpResponse& answer) { return answer.ok() && answer.header("Content-TYPE") == "image/png"; });
         respond("pictures", each.status, "bytes", each.type);
         EXPECT_EQ(is_error, each.is_error) << each.name;
         EXPECT_EQ(engine.files.exists(each.name), each.kept) << each.name;

@@ -104,7 +104,7 @@ void Http::deliver(RequestId id, HttpResponse response) {
     response.url = request.url;
     turns_.run("network", [&] {
         if (request.file) {
-            if (response.ok() && (!request.keep || request.keep(response))) {
+            if (!response.is_error && (request.keep ? request.keep(response) : response.ok())) {
                 response.is_error = !files_.write(*request.file, response.body);
             }
             response.body.clear();

@@ -26,8 +26,8 @@ public:
     ~Http();
 
     Request get(const std::string& url, Callback callback);
-    /// Saves the answer under `name` in the documents directory, when it is complete, its status is 2xx and `keep`
-    /// (if given) agrees. A file that cannot be written counts as a network error. The callback gets no body.
+    /// Saves the answer under `name` in the documents directory, when it is complete and `keep` agrees or, without
+    /// one, its status is 2xx. A file that cannot be written counts as a network error. The callback gets no body.
     Request download(const std::string& url, std::string name, Callback callback, Filter keep = {});
 
     /// Delivers the answers that have come.

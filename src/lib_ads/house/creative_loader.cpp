@@ -18,6 +18,11 @@ bool is_image(const HttpResponse& response) {
     return is_accepted(response) && response.header("Content-Type") == "image/png";
 }
 
+/// An empty file, such as a bare 304 would leave, would count as cached for ever.
+bool is_worth_caching(const HttpResponse& response) {
+    return is_image(response) && !response.body.empty();
+}
+
 }  // namespace
 
 CreativeLoader::CreativeLoader(shell::Shell& shell, std::string request_url, Callback on_done)
@@ -68,7 +73,7 @@ void CreativeLoader::on_template(const HttpResponse& response, const std::string
     }
     const Json answer = decode(response.body).value_or(Json());
     const Json& template_data = member(answer, "template");
-    if (!is_success(answer) || !template_data.is_structured()) {
+    if (!is_set(member(answer, "success")) || !template_data.is_structured()) {
         return on_done_(Failure{"Error: layout template failed", as_text(member(answer, "info"))});
     }
     if (!shell_.tables.saveTable(template_data, file)) {
@@ -103,7 +108,7 @@ void CreativeLoader::download_next() {
     download_queue_.pop_front();
     download_request_ = shell_.engine.http.download(
         web_address(shell_.settings, image.path), image.file,
-        [this](const HttpResponse& response) { on_image(response); }, is_image);
+        [this](const HttpResponse& response) { on_image(response); }, is_worth_caching);
 }
 
 void CreativeLoader::on_image(const HttpResponse& response) {

@@ -170,10 +170,22 @@ TEST(HouseAds, FetchesOnlyWhatTheCacheLacks) {
         house.serve(patched(creative_answer, patch), 304);
         ASSERT_EQ(house.is_pending("&tpl=card"), asks);
         if (asks) {
-            house.serve(template_answer);
+            house.serve(patched(template_answer, R"({"success": 1})"));
             EXPECT_EQ(house.read_json("xpcache/card"), template_answer["template"]);
         }
         EXPECT_THAT(house.answers, ElementsAre("preload ok"));
+    }
+}
+
+TEST(HouseAds, AnAcceptedImageIsCachedUnlessItIsEmpty) {
+    for (const auto& [status, empty] : {std::pair{304, false}, {304, true}, {200, true}}) {
+        House house;
+        house.load();
+        house.serve(creative_answer);
+        house.serve(template_answer);
+        house.respond(house.newest(), status, empty ? "" : house.png({4, 4}), "image/png");
+        EXPECT_THAT(house.answers, ElementsAre("preload ok"));
+        EXPECT_EQ(house.engine.files.exists("xpcache/pic.png"), !empty) << status;
     }
 }
 
