@@ -32,8 +32,8 @@ struct Grid {
 
 Sheet make_sheet(Picture picture, Size content_size, std::vector<Rect> frames);
 
-/// The name of the one fill effect there is. Its parameters are "horizontal" and "vertical", each with a "blurSize".
-inline constexpr std::string_view gaussian_blur_effect = "filter.blurGaussian";
+/// The name of the one fill effect there is. Its parameters are "horizontal" and "vertical", each with a "size".
+inline constexpr std::string_view gaussian_blur_effect = "gaussian_blur";
 
 /// A picture, or one frame of a sheet. Without a size it has its own.
 class Image : public Drawable {

@@ -137,22 +137,26 @@ std::optional<engine::Point> read_blur(const Json& item) {
         return std::nullopt;
     }
     const auto size = [&](std::string_view direction) {
-        return measure(member(member(effect, "params"), direction), "blurSize").value_or(default_blur);
+        return measure(member(member(effect, "params"), direction), "size").value_or(default_blur);
     };
     return engine::Point{size("horizontal"), size("vertical")};
 }
 
 CustomParams read_custom_params(const Json& params) {
+    // Templates write a property in either of two ways.
+    const auto spelled = [&](std::string_view name, std::string_view camel_case) {
+        return member(params, name).is_null() ? camel_case : name;
+    };
     return {.x = measure(params, "x"),
             .y = measure(params, "y"),
-            .x_scale = measure(params, "x_scale"),
-            .y_scale = measure(params, "y_scale"),
-            .anchor_x = measure(params, "anchor_x"),
-            .anchor_y = measure(params, "anchor_y"),
+            .x_scale = measure(params, spelled("x_scale", "xScale")),
+            .y_scale = measure(params, spelled("y_scale", "yScale")),
+            .anchor_x = measure(params, spelled("anchor_x", "anchorX")),
+            .anchor_y = measure(params, spelled("anchor_y", "anchorY")),
             .rotation = measure(params, "rotation"),
             .alpha = measure(params, "alpha"),
-            .visible = if_bool(member(params, "visible")),
-            .hit_testable = if_bool(member(params, "hit_testable")),
+            .visible = if_bool(member(params, spelled("visible", "isVisible"))),
+            .hit_testable = if_bool(member(params, spelled("hit_testable", "isHitTestable"))),
             .width = measure(params, "width"),
             .height = measure(params, "height"),
             .color = color(params, "color")};

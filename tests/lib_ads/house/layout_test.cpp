@@ -74,9 +74,9 @@ TEST(HouseLayout, ShiftsWhatOverhangsBackIntoTheView) {
 TEST(HouseLayout, ReadsTheBlurInEitherForm) {
     const std::pair<const char*, std::optional<Point>> cases[] = {
         {R"("blur": true)", Point{64, 64}},
-        {R"("blur": 10, "effect": {"name": "filter.blurGaussian"})", Point{10, 10}},
-        {R"("blur": false, "effect": {"name": "filter.blurGaussian",
-            "params": {"horizontal": {"blurSize": 3}, "vertical": {"blurSize": 5}, "depth": {"blurSize": 9}}})",
+        {R"("blur": 10, "effect": {"name": "gaussian_blur"})", Point{10, 10}},
+        {R"("blur": false, "effect": {"name": "gaussian_blur",
+            "params": {"horizontal": {"size": 3}, "vertical": {"size": 5}, "depth": {"size": 9}}})",
          Point{3, 5}},
         {R"("effect": {"name": "sparkle"})", std::nullopt},
     };

@@ -106,9 +106,10 @@ TEST_F(HouseView, SkipsWhatCannotBeDrawnOrMayNotBeReached) {
 
 TEST_F(HouseView, CustomParamsComeLastAndSetOnlyDisplayProperties) {
     show(R"([{"type": "rect", "w": 10, "h": 10, "x": 5, "color": [0, 1, 0], "touch_id": "block",
-              "custom_params": {"x": 50, "y": "high", "width": 30, "y_scale": 2, "anchor_y": 0, "alpha": 0.5,
+              "custom_params": {"x": 50, "y": "high", "width": 30, "yScale": 2, "anchor_y": 0, "alpha": 0.5,
                                 "color": [1, 0, 0], "touch_id": "close", "visible": "no"}},
-             {"type": "rect", "custom_params": {"visible": false}}])");
+             {"type": "rect", "custom_params": {"visible": false}},
+             {"type": "rect", "custom_params": {"isVisible": false}}])");
     EXPECT_THAT(boxes(), ElementsAre(Rect{35, 0, 65, 20}));
     EXPECT_THAT(pixel_at(centre + Point{50, 10}), ElementsAre(testing::AnyOf(127, 128), 0, 0, 255));
     tap(centre + Point{50, 10});
