@@ -54,7 +54,10 @@ ImageSize Layout::getSuffix() const {
 }
 
 double Layout::overhang() const {
-    return (physicalH() - screenH() * scale()) / scale() / 2;
+    // `scale` is rounded, and may leave a whole number a hair short: rounding that down would lose a unit.
+    constexpr double rounding_error = 1e-6;
+    const double units = (physicalH() - screenH() * scale()) / scale() / 2;
+    return std::abs(units - std::round(units)) < rounding_error ? std::round(units) : units;
 }
 
 double Layout::calcY(double y) const {

@@ -15,6 +15,7 @@ TEST(Layout, CountsFromTheVisibleEdges) {
         double physical_height, top, bottom_shift;
     } cases[] = {
         {{640, 960}, 960, 0, 0},
+        {{1536, 2048}, 2048, 0, 0},       // its scale is rounded up
         {{1080, 2400}, 2376, -112, 112},  // capped at the design area
         {{1080, 2340}, 2340, -320.0 / 3, 106},
     };
