@@ -35,8 +35,12 @@ Session::Session(Tables& tables, const Settings& settings)
 Session::~Session() = default;
 
 void Session::load(engine::EpochSeconds now) {
-    auto record = tables_.loadTable(settings_.session_data_file);
-    *stored_ = record && record->is_object() ? std::move(*record) : Json{{"music", true}};
+    const std::string& file = settings_.session_data_file;
+    *stored_ = tables_.fileExists(file) ? tables_.loadTable(file).value_or(Json()) : Json();
+    if (!stored_->is_object()) {
+        *stored_ = {{"music", true}};
+        tables_.saveTable(*stored_, file);
+    }
 
     const auto field = [this](const char* key) -> const Json& { return json::member(*stored_, key); };
     music = json::if_bool(field("music"));

@@ -1,10 +1,19 @@
 #include "shell/tables.hpp"
 
+#include <stdexcept>
+
 #include "engine/core/json.hpp"
 
 namespace shell {
 
+engine::Json copy_table(const engine::Json& table) {
+    return table;
+}
+
 bool Tables::fileExists(std::string_view name, engine::Directory directory) const {
+    if (name.empty()) {
+        throw std::invalid_argument("fileName is missing");
+    }
     return files_.exists(name, directory);
 }
 

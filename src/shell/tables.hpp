@@ -8,11 +8,15 @@
 
 namespace shell {
 
+/// A copy that shares nothing with `table`, at any depth.
+engine::Json copy_table(const engine::Json& table);
+
 /// JSON table files: one value to a file, written whole.
 class Tables {
 public:
     explicit Tables(engine::Files& files) : files_(files) {}
 
+    /// Throws `std::invalid_argument` for an empty name.
     [[nodiscard]] bool fileExists(std::string_view name,
                                   engine::Directory directory = engine::Directory::documents) const;
     /// Writes into the documents directory. On failure it answers false and the old file stays.

@@ -13,6 +13,8 @@ class Storage : public testing::Test, public test::ShellRig {};
 TEST_F(Storage, ATableSurvivesAndABrokenOneLoadsAsNothing) {
     const Json table = {{"list", {1, 2.5}}, {"on", true}, {"name", "cake"}};
     EXPECT_FALSE(shell.tables.fileExists("table.json"));
+    EXPECT_THAT([&] { return shell.tables.fileExists(""); },
+                testing::ThrowsMessage<std::invalid_argument>("fileName is missing"));
     EXPECT_EQ(shell.tables.loadTable("table.json"), std::nullopt);
 
     EXPECT_TRUE(shell.tables.saveTable(table, "table.json"));
