@@ -44,7 +44,7 @@ TEST_F(DisplayTree, ATransitionStartsFromWhereItsDelayFindsTheObject) {
                  .on_complete = [&] { at.push_back(box.x()); }})
         .detach();
     const Timer half_way = engine.scheduler.after(100ms, [&] { at.push_back(box.x()); });
-    box.set_x(10);
+    box.set_position({10, 0});
     engine.advance(1s);
     EXPECT_THAT(at, ElementsAre(10, 60, 110));
 }
@@ -114,9 +114,9 @@ TEST_F(DisplayTree, OnlyAChangeThatCanBeSeenAsksForAFrame) {
     };
     EXPECT_FALSE(asks_for_frame([&] { box.set_scale(1); }));
     EXPECT_FALSE(asks_for_frame([&] { group.to_front(); }));
-    EXPECT_TRUE(asks_for_frame([&] { box.set_x(5); }));
+    EXPECT_TRUE(asks_for_frame([&] { box.set_position({5, 0}); }));
     EXPECT_TRUE(asks_for_frame([&] { group.set_visible(false); }));
-    EXPECT_FALSE(asks_for_frame([&] { box.set_x(6); }));
+    EXPECT_FALSE(asks_for_frame([&] { box.set_position({6, 0}); }));
     EXPECT_TRUE(asks_for_frame([&] { group.set_visible(true); }));
     EXPECT_TRUE(asks_for_frame([&] { box.remove(); }));
 }

@@ -10,7 +10,6 @@ namespace engine {
 struct Group::Masking {
     std::shared_ptr<Texture> mask;
     Rect box;
-    bool limits_touches = true;
     /// The masked children, kept at the mask's own resolution until one of them changes.
     std::shared_ptr<Texture> result;
     std::vector<bool> open_pixels;
@@ -113,9 +112,8 @@ void Group::set_mask(const std::optional<Mask>& mask) {
     if (mask) {
         const Picture picture = stage().textures().require_mask(mask->file);
         const Size size{picture.size.width * mask->scale, picture.size.height * mask->scale};
-        masking_ =
-            std::make_unique<Masking>(Masking{picture.texture, Rect::centred(size, mask->centre), mask->limits_touches,
-                                              stage().textures().make_target(picture.texture->pixels())});
+        masking_ = std::make_unique<Masking>(Masking{picture.texture, Rect::centred(size, mask->centre),
+                                                     stage().textures().make_target(picture.texture->pixels())});
     }
     content_changed_ = true;
     changed();
@@ -176,7 +174,7 @@ void Group::hit_test(Point point, std::vector<Object*>& hits) {
     if (clip_ && !Rect::centred(*clip_).contains(point)) {
         return;
     }
-    if (masking_ && masking_->limits_touches && !masking_->lets_through(point)) {
+    if (masking_ && !masking_->lets_through(point)) {
         return;
     }
     for (auto each = children_.rbegin(); each != children_.rend(); ++each) {

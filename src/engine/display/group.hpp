@@ -12,12 +12,12 @@
 
 namespace engine {
 
-/// A bitmap mask: white shows, black and everything outside it hides. One of its pixels is one unit at scale 1.
+/// A bitmap mask: white shows and takes touches; black and everything outside it does neither.
+/// One of its pixels is one unit at scale 1.
 struct Mask {
     std::string_view file;  ///< of the resources
     Point centre{0, 0};     ///< in the group's coordinates
     double scale = 1;
-    bool limits_touches = true;
 };
 
 /// Holds other objects, the first at the back. It ignores its anchor unless its children are anchored.

@@ -78,7 +78,6 @@ public:
     [[nodiscard]] Point anchor() const { return anchor_; }
 
     void set_position(Point position);
-    void set_x(double x) { set_position({x, position_.y}); }
     void set_y(double y) { set_position({position_.x, y}); }
     void set_scale(Point scale);
     void set_scale(double scale) { set_scale({scale, scale}); }
