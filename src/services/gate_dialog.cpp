@@ -116,7 +116,7 @@ void GateDialog::add_keypad() {
 }
 
 void GateDialog::add_key(std::string_view key, Point position) {
-    Group& group = add_group(fmt::format("button_{}", key), "middle");
+    Group& group = *add_group(fmt::format("button_{}", key), "middle");
     group.set_position(position);
     auto& idle = group.add<engine::Image>(art(key == back_key ? "button_back" : "button_inactive"), key_size);
     auto& pressed = group.add<engine::Image>(art("button_active"), key_size);

@@ -117,13 +117,17 @@ void ManagedObject::pause(bool paused) {
     is_paused_ = paused;
 }
 
-engine::Group* ManagedObject::add_layer(const std::string& name) {
-    if (layer(name) != nullptr) {
-        debug_("ERROR - layer already exists: {}", name);
+engine::Group* ManagedObject::add_layer(const std::optional<std::string>& name) {
+    if (!name) {
+        debug_("ERROR - add_layer: missing parameters");
+        return nullptr;
+    }
+    if (layer(*name) != nullptr) {
+        debug_("ERROR - layer already exists: {}", *name);
         return nullptr;
     }
     auto& made = add<Group>();
-    layers[name] = {.object = made};
+    layers[*name] = {.object = made};
     return &made;
 }
 
@@ -131,23 +135,28 @@ engine::Group* ManagedObject::layer(const std::string& name) const {
     return group_in(layers, name);
 }
 
-engine::Group& ManagedObject::add_group(const std::string& name, const std::optional<std::string>& layer_name) {
+engine::Group* ManagedObject::add_group(const std::optional<std::string>& name,
+                                        const std::optional<std::string>& layer_name) {
+    if (!name) {
+        debug_("ERROR - add_group: missing parameters");
+        return nullptr;
+    }
     Group* home = layer_name ? layer(*layer_name) : this;
-    if (Group* existing = group_in(groups, name)) {
-        debug_("WARNING - group already exists: {}", name);
+    if (Group* existing = group_in(groups, *name)) {
+        debug_("WARNING - group already exists: {}", *name);
         if (layer_name && home != nullptr) {
             debug_("WARNING - group reinserted to new parent: {}", *layer_name);
             home->insert(*existing);
         }
-        return *existing;
+        return existing;
     }
     if (home == nullptr) {
         debug_("WARNING - creating groups parent layer: {}", *layer_name);
-        home = add_layer(*layer_name);
+        home = add_layer(layer_name);
     }
     auto& made = home->add<Group>();
-    groups[name] = {.object = made};
-    return made;
+    groups[*name] = {.object = made};
+    return &made;
 }
 
 engine::Image& add_image(const ImageRecord& record, engine::Group& parent) {

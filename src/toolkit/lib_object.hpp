@@ -46,14 +46,16 @@ public:
     /// Holds or continues the sound, the transitions, the timers and the items.
     void pause(bool paused);
     [[nodiscard]] bool is_paused() const { return is_paused_; }
+    using Group::set_scale;
+    void set_scale() { set_scale(1); }
 
-    /// A new topmost layer; null when there is one of that name already.
-    engine::Group* add_layer(const std::string& name);
+    /// A new topmost layer; null without a name, or when there is one of that name already.
+    engine::Group* add_layer(const std::optional<std::string>& name);
     /// The layer of that name, or null.
     [[nodiscard]] engine::Group* layer(const std::string& name) const;
     /// The group of that name. A new one goes into the layer named (made when missing) or else on top of the object;
-    /// an existing one moves into that layer, if there is such a layer.
-    engine::Group& add_group(const std::string& name, const std::optional<std::string>& layer_name = {});
+    /// an existing one moves into that layer, if there is such a layer. Null only without a name.
+    engine::Group* add_group(const std::optional<std::string>& name, const std::optional<std::string>& layer_name = {});
 
     /// Makes `object` the item of that name, destroying the one before.
     template <class T>

@@ -1,5 +1,7 @@
 #include "toolkit/toggle.hpp"
 
+#include <stdexcept>
+
 #include "engine/display/image.hpp"
 #include "engine/display/shapes.hpp"
 
@@ -41,6 +43,9 @@ void Toggle::setState(bool state, bool notify) {
 }
 
 engine::Object& Toggle::add_look(const ToggleLook& look, engine::Color default_color, const ToggleParams& params) {
+    if (look.image.empty() && !look.text) {
+        throw std::invalid_argument("You must supply parameters to make a new Toggle");
+    }
     const engine::TextStyle style{params.textSize, params.font, look.textColor.value_or(default_color)};
     Object& made = is_text(look) ? static_cast<Object&>(add<engine::Text>(*look.text, style))
                                  : add<engine::Image>(look.image, look.size);

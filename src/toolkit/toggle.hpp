@@ -33,6 +33,7 @@ struct ToggleParams {
 /// A two-state switch that flips as soon as a touch begins on it. The touch goes on to what lies below.
 class Toggle : public engine::Group {
 public:
+    /// Throws `std::invalid_argument` for a look that has neither an image nor a text.
     Toggle(engine::Stage& stage, const ToggleParams& params);
 
     [[nodiscard]] bool state() const { return on_.visible(); }

@@ -59,12 +59,12 @@ private:
 
 template <class Step, class Aim>
 engine::Transition start_sequence(engine::Object& object, const Steps<Step>& steps, SequenceOptions options, Aim aim) {
-    const auto make_step = [list = steps.list, aim](std::size_t index) {
+    const auto make_step = [list = steps.list(), aim](std::size_t index) {
         Tween tween{.time = list[index].time, .easing = list[index].easing};
         aim(tween, list[index]);
         return tween;
     };
-    const auto sequence = std::make_shared<Sequence>(object, steps.list.size(), make_step, std::move(options));
+    const auto sequence = std::make_shared<Sequence>(object, steps.list().size(), make_step, std::move(options));
     sequence->run(0);
     return engine::Transition(sequence);
 }

@@ -17,15 +17,24 @@
 ///     bounce_ = bounce(button, pulse, {.callback = [this] { go_on(); }});
 namespace toolkit {
 
-/// A list of at least one step.
+class StepLists;
+
+/// A list of at least one step: a fixed array, or what step_lists.hpp makes of lists that are known only at run time.
 template <class Step>
-struct Steps {
+class Steps {
+public:
     template <std::size_t count>
-    Steps(const std::array<Step, count>& steps) : list(steps.begin(), steps.end()) {  // NOLINT(*-explicit-*)
-        static_assert(count > 0, "Times table not provided!");
+    Steps(const std::array<Step, count>& steps) : list_(steps.begin(), steps.end()) {  // NOLINT(*-explicit-*)
+        static_assert(count > 0);
     }
 
-    std::vector<Step> list;
+    [[nodiscard]] const std::vector<Step>& list() const { return list_; }
+
+private:
+    friend class StepLists;
+    Steps() = default;
+
+    std::vector<Step> list_;
 };
 
 struct BounceStep {

@@ -1,6 +1,7 @@
 #include "engine/display/shapes.hpp"
-#include "support/rig.hpp"
+#include "support/shell_rig.hpp"
 #include "toolkit/shake.hpp"
+#include "toolkit/step_lists.hpp"
 #include "toolkit/ui_effects.hpp"
 
 namespace {
@@ -70,6 +71,28 @@ TEST_F(Effects, SequencesInDifferentSlotsRunSideBySide) {
     slot = bouncexy(object, std::array<MoveStep, 1>{{{100ms, {10, 0}}}}, {}, true);
     wait(101ms);
     EXPECT_EQ(object.position(), Point(10, 0));
+}
+
+TEST(StepLists, MakeStepsOnlyOfListsThatFitAndReportTheFirstFault) {
+    ShellRig rig(shell::Edition::play, true);
+    const StepLists lists(rig.shell.log, {100, 50}, {"inQuad"});
+    auto& object = rig.engine.stage.root().add<engine::Group>();
+    const auto moving = bouncexy(object, lists.offsets({8, 2}, {0, 4}).value());
+    rig.wait(50ms);
+    EXPECT_EQ(object.position(), Point(2, 0));
+    rig.wait(75ms);
+    EXPECT_EQ(object.position(), Point(9, 2));
+
+    EXPECT_FALSE(StepLists(rig.shell.log, {}).scales({}));
+    EXPECT_FALSE(lists.scales({1}, {}));
+    EXPECT_FALSE(lists.scales({1, 2}, {1}));
+    EXPECT_FALSE(lists.offsets({1, 2}, {1, 2, 3}));
+    EXPECT_FALSE(lists.alphas({1}));
+    EXPECT_THAT(rig.log_lines(),
+                ElementsAre("UI EFFECTS: Times table not provided!", "UI EFFECTS: Scales table (y) not provided!",
+                            "UI EFFECTS: Lenghts of times and scales tables must match!",
+                            "UI EFFECTS: Lenghts of times and y offsets tables must match!",
+                            "UI EFFECTS: Lenghts of times and scales tables must match!"));
 }
 
 TEST_F(Effects, AShakeSwingsAboutItsPivotAndComesToRest) {

@@ -55,11 +55,13 @@ TEST_F(Managed, DestroyingAnItemStopsItsBounce) {
 TEST_F(Managed, LayersStackInOrderAndGroupsFindOrMakeTheirLayer) {
     engine::Group* back = object.add_layer("back");
     EXPECT_EQ(object.add_layer("back"), nullptr);
-    engine::Group& group = object.add_group("keys", "front");
+    engine::Group& group = *object.add_group("keys", "front");
     EXPECT_EQ(group.parent(), &object.child(1));
-    EXPECT_EQ(&object.add_group("keys", "nowhere"), &group);
+    EXPECT_EQ(object.add_group("keys", "nowhere"), &group);
+    EXPECT_EQ(object.add_layer(std::nullopt), nullptr);
+    EXPECT_EQ(object.add_group(std::nullopt, "nowhere"), nullptr);
     EXPECT_EQ(object.child_count(), 2U);
-    EXPECT_EQ(object.add_group("keys", "back").parent(), back);
+    EXPECT_EQ(object.add_group("keys", "back")->parent(), back);
 }
 
 TEST_F(Managed, PauseHoldsAllButTheItemsThatIgnoreIt) {

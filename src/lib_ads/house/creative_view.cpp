@@ -92,7 +92,7 @@ engine::Group& CreativeView::parent_of(const LayoutItem& item) {
     // A group that is in the layer already keeps its place among the layer's items.
     auto* group = dynamic_cast<Group*>(existing_part({ControlContent::Collection::groups, *item.group}));
     if (group == nullptr || group->parent() != &home) {
-        group = &add_group(*item.group, item.layer);
+        group = add_group(item.group, item.layer);
     }
     group->set_position(item.group_position);
     return *group;
