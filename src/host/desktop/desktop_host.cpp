@@ -158,7 +158,9 @@ void DesktopHost::handle_touch(const WindowTouch& touch) {
 
 void DesktopHost::handle_key(const engine::KeyEvent& key) {
     if (!sheet_) {
-        engine_.key(key);
+        // The simulator's back key is Q, which nobody would guess.
+        const bool as_q = key.name == "back" && device_.info().is_simulator;
+        engine_.key({key.phase, as_q ? "q" : key.name});
     } else if (key.name == "back" && key.phase == engine::KeyPhase::up) {
         answer_alert(0);
     }
