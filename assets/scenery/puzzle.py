@@ -14,7 +14,7 @@ from studio.drawing.svg import at
 from studio.pipeline.products import Picture
 from studio.props.buttons import RIM_EDGE, button, embossed
 
-PANE = "#5b3f8f"
+PANE = "#eaa94f"  # the hole has to stand out from tiles of the room, by day and by candle light
 # (distance from the piece's outer side, colour[, opacity])
 FRAME = ((3, PLUM, 0), (8, PLUM, .28), (8.3, RIM_EDGE), (9.2, WHITE), (13, WHITE), (13.4, shade(PINK, .25)),
          (15, PINK), (19, light(PINK, .5)), (24, PINK), (32.5, shade(PINK, .18)), (33, light(SUN, .6)), (36, SUN),
