@@ -130,7 +130,9 @@ void AdLibrary::on_ad_event(const AdEvent& event) {
     if (unit == all_units.end() || !serving.has_road_map(*unit)) {
         return;
     }
-    serving.shell.log.print_r(dump_of(event));
+    if (serving.settings.debug) {
+        serving.shell.log.print_r(dump_of(event));
+    }
     switch (*unit) {
         case Unit::interstitial: interstitials.handle(event); break;
         case Unit::video: videos.handle(event); break;
@@ -145,12 +147,7 @@ void AdLibrary::on_system_event(const engine::SystemEvent& event) {
     switch (event.type) {
         case Type::start: break;
         case Type::exit: cancel_ad_timers(); break;
-        case Type::suspend:
-            // A library that was refused has no time to count from, and tries again at every resume.
-            if (serving.initialized) {
-                last_suspended_ = serving.now();
-            }
-            break;
+        case Type::suspend: last_suspended_ = serving.now(); break;
         case Type::resume:
             if (serving.ads_wanted() && serving.since(last_suspended_) > max_suspend_time(serving.settings)) {
                 restart();

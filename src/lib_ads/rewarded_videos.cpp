@@ -70,6 +70,7 @@ RewardedVideos::Reason RewardedVideos::why_not_loaded(bool check) {
     if (!serving_.can_serve(Unit::video)) {
         return "not_initialized";
     }
+    // A unit that can be served has a road map, and this one holds only rewarded videos: neither needs a check.
     const HookEntry* hook = walk_.map.current();
     if (hook == nullptr) {
         return fmt::format("bad_hook_settings_{}", walk_.map.counter);

@@ -1,6 +1,8 @@
 #include "lib_ads/serving_plan.hpp"
 
 #include <algorithm>
+#include <deque>
+#include <ranges>
 
 namespace lib_ads {
 namespace {
@@ -61,14 +63,17 @@ ServingPlan parse_settings(const SettingsDocument& document, const shell::Settin
         plan.hook_names = document.hook_names;
     }
     const EntryFilter filter{settings, provider_list, check_provider_disabled, plan.hook_names.empty()};
-    for (const SettingsDocument::Entry& entry : document.entries) {
-        const HookEntry& hook = entry.hook;
-        if (const char* reason = filter.reason_to_remove(hook)) {
-            debug("removing hook due to {}: {} {}", reason, name_of(hook.ty), hook.p);
-            continue;
+    std::deque<const SettingsDocument::Entry*> kept;
+    for (const SettingsDocument::Entry& entry : document.entries | std::views::reverse) {
+        if (const char* reason = filter.reason_to_remove(entry.hook)) {
+            debug("removing hook due to {}: {} {}", reason, entry.ty, entry.hook.p);
+        } else {
+            kept.push_front(&entry);
         }
-        add_to_start(plan.providers, entry);
-        if (hook.ty != AdType::other) {
+    }
+    for (const SettingsDocument::Entry* entry : kept) {
+        add_to_start(plan.providers, *entry);
+        if (const HookEntry& hook = entry->hook; hook.ty != AdType::other) {
             plan.hooks[kind_of(hook.ty).unit].push_back(hook);
         }
     }

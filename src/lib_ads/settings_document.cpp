@@ -106,7 +106,7 @@ SettingsDocument::Entry read_entry(Json entry) {
     merge_par(entry);
     HookEntry hook = read_hook(entry);
     hook.p_orig = std::move(origin);
-    return {std::move(hook), std::move(ids)};
+    return {std::move(hook), std::move(ids), text(entry, "ty").value_or("")};
 }
 
 std::set<std::string, std::less<>> read_hook_names(std::string list) {

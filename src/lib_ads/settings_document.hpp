@@ -16,6 +16,7 @@ struct SettingsDocument {
     struct Entry {
         HookEntry hook;  ///< remapped, and with its `par` merged in
         InitParams ids;  ///< the entry's own identifiers, without its `par`
+        std::string ty;  ///< as the document spells it, known or not
     };
 
     bool valid = false;  ///< when false, only `uh` is read

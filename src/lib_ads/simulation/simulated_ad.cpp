@@ -49,12 +49,13 @@ SimulatedAd::SimulatedAd(engine::Stage& stage, shell::Shell& shell, AdType kind,
         add_text(fmt::format("<= {} =>", provider), provider_size, {0, area_.top + 2 * margin});
     }
     if (kind == AdType::interstitial) {
+        add_close_mark();
         draw_still_content();
     } else {
         start_countdown();
+        add_close_mark();
         start_moving_content();
     }
-    add_close_mark();
     set_position(stage.screen().centre());
 }
 

@@ -32,13 +32,16 @@ TEST(LibraryStart, IsRefusedWithAReason) {
     no_mode.shell.settings.ads_provider_mode.reset();
     for (LibraryRig* rig : {&no_ads, &simulator, &no_mode}) {
         rig->launch();
-        rig->suspend();
-        rig->resume(1s);
+        for (const auto absence : {3600s, 3601s}) {
+            rig->suspend();
+            rig->resume(absence);
+        }
         EXPECT_FALSE(rig->show());
         EXPECT_THAT(rig->requested_urls(), IsEmpty());
     }
     EXPECT_THAT(no_ads.reports, ElementsAre(refused(Refusal::ads_disabled)));
-    EXPECT_THAT(simulator.reports, ElementsAre(refused(Refusal::is_simulator), refused(Refusal::is_simulator)));
+    EXPECT_THAT(simulator.reports, ElementsAre(refused(Refusal::is_simulator), refused(Refusal::is_simulator)))
+        << "at the start and after the long suspend";
     EXPECT_TRUE(simulator.logged("WARNING: LIB_ADS NOT AVAILABLE ON SIMULATOR! EXITING ..."));
     EXPECT_EQ(no_mode.reports.at(0), refused(Refusal::no_provider_mode));
 }
@@ -179,7 +182,7 @@ TEST_F(IphoneTest, TheGameIsSilentDuringANetworksAd) {
     const int music = shell.sounds.bgMusic().value();
     raise(Unit::interstitial, "zenori", AdAction::displayed);
     EXPECT_FALSE(engine.audio.is_paused(music));
-    for (const bool music_on : {true, false}) {
+    for (const auto music_on : std::vector<std::optional<bool>>{true, std::nullopt, false}) {
         shell.session.music = music_on;
         raise(Unit::interstitial, "admob", AdAction::displayed);
         raise(Unit::interstitial, "admob", AdAction::closed);
@@ -187,7 +190,7 @@ TEST_F(IphoneTest, TheGameIsSilentDuringANetworksAd) {
         EXPECT_TRUE(engine.audio.is_paused(music));
         EXPECT_EQ(events("audio").back()["value"], 0.0001);
         wait(1ms);
-        EXPECT_EQ(engine.audio.is_paused(music), !music_on);
+        EXPECT_EQ(engine.audio.is_paused(music), music_on == false);
         EXPECT_EQ(events("audio").back()["value"], 1);
     }
     shell.settings.targetPlatform = Edition::play;
