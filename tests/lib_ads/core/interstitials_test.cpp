@@ -212,6 +212,8 @@ public:
             }
         }
         apply(document(entries, {{"tba", tba_}}));
+        // The count of ads steers nothing, and saving it waits for the disk every time.
+        ads->ad_break.set_ads_displayed_logging(false);
     }
 
     /// Answers how many ads were shown.
@@ -219,7 +221,7 @@ public:
         for (int turn = 0; turn < 400; ++turn) {
             networks[any_provider()].answers_at_once = one_in(3) ? std::nullopt : std::optional(one_in(2));
             act();
-            wait(std::chrono::milliseconds(chance_.integer(0, 6000)));
+            skip(std::chrono::milliseconds(chance_.integer(0, 6000)));
         }
         return shows_;
     }
@@ -245,6 +247,18 @@ private:
                                       {"s", chance_.integer(0, 1)}});
     }
 
+    /// Like `wait`, but from timer to timer: nothing here moves, and the frames between would be most of the work.
+    void skip(engine::Duration time) {
+        while (time > 0ms) {
+            const auto due = engine.scheduler.next_due();
+            const engine::Duration step =
+                due ? std::min(time, std::max<engine::Duration>(*due - engine.scheduler.now(), 1ms)) : time;
+            time -= step;
+            device.pass(step);
+            engine.advance(step);
+        }
+    }
+
     void act() {
         switch (chance_.integer(0, 7)) {
             case 0: watch(); break;
@@ -257,6 +271,9 @@ private:
             case 5:
                 suspend();
                 resume(one_in(20) ? 2h : 0h);
+                if (is_pending(settings_path)) {
+                    fail(settings_path);
+                }
                 break;
             default: ask_for_an_ad();
         }
