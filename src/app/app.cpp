@@ -1,7 +1,5 @@
 #include "app/app.hpp"
 
-#include <chrono>
-
 #include "app/ads.hpp"
 #include "game/game.hpp"
 #include "game/menu.hpp"
@@ -9,10 +7,7 @@
 namespace app {
 namespace {
 
-using namespace std::chrono_literals;
 using game::menu_scene;
-
-constexpr auto start_delay = 500ms;
 
 shell::Settings settings_of(const Build& build, const engine::DeviceInfo& device) {
     shell::Settings settings = shell::make_settings(build.edition, build.debug, device);

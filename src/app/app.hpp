@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "app/build.hpp"
@@ -15,6 +16,8 @@ class Ads;
 /// The whole app, on an engine made with `shell::make_config(build.edition)`, which must outlive it.
 class App {
 public:
+    static constexpr std::chrono::milliseconds start_delay{500};
+
     /// The entry script: computes the settings and arms the start routine, which runs half a second later.
     /// Throws `std::invalid_argument` for an override that does not fit, before anything else has happened.
     App(engine::Engine& engine, const Build& build);

@@ -9,12 +9,12 @@
 
 #include "host/fonts.hpp"
 #include "host/image_files.hpp"
+#include "host/sdl_blend.hpp"
 
 namespace host {
 namespace {
 
 using engine::Bitmap;
-using engine::BlendFactor;
 using engine::Pixel;
 using engine::PixelSize;
 using engine::TextureId;
@@ -25,23 +25,6 @@ void check(bool worked, std::string_view what) {
     if (!worked) {
         throw std::runtime_error(fmt::format("cannot {}: {}", what, SDL_GetError()));
     }
-}
-
-SDL_BlendFactor to_sdl(BlendFactor factor) {
-    switch (factor) {
-        case BlendFactor::zero: return SDL_BLENDFACTOR_ZERO;
-        case BlendFactor::one: return SDL_BLENDFACTOR_ONE;
-        case BlendFactor::source_alpha: return SDL_BLENDFACTOR_SRC_ALPHA;
-        case BlendFactor::one_minus_source_alpha: break;
-    }
-    return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
-}
-
-SDL_BlendMode to_sdl(engine::Blend blend) {
-    const SDL_BlendFactor source = to_sdl(blend.source);
-    const SDL_BlendFactor destination = to_sdl(blend.destination);
-    return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source, destination,
-                                      SDL_BLENDOPERATION_ADD);
 }
 
 SDL_Rect to_sdl(const engine::Rect& rect) {

@@ -33,9 +33,11 @@ public:
     void draw(engine::TextureId target, const engine::DrawList& list, std::optional<engine::Pixel> clear) override;
     engine::Bitmap read_pixels(engine::TextureId target) override;
 
+    /// Null for `no_texture`.
+    [[nodiscard]] SDL_Texture* find(engine::TextureId texture) const;
+
 private:
     engine::TextureId create(engine::PixelSize size, int access);
-    [[nodiscard]] SDL_Texture* find(engine::TextureId texture) const;
     void draw_batch(const engine::DrawList::Batch& batch, const engine::Vertex* vertices);
 
     std::function<SDL_Renderer&()> renderer_;

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "game/child.hpp"
+#include "support/child.hpp"
 #include "game/steps.hpp"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/child.hpp"
+#include "support/child.hpp"
 #include "services/services.hpp"
 #include "shell/shell.hpp"
 

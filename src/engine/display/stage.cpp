@@ -80,11 +80,15 @@ void Stage::deliver(const TouchEvent& event) {
 }
 
 void Stage::draw(const Rect& viewport) {
+    graphics_.draw(no_texture, flatten(viewport), opaque_black);
+}
+
+const DrawList& Stage::flatten(const Rect& viewport) {
     screen_list_.vertices.clear();
     screen_list_.batches.clear();
     root_->content_changed_ = false;
     root_->paint(Painter(screen_list_, mapping(screen_.actual(), viewport)).clipped(screen_.actual()));
-    graphics_.draw(no_texture, screen_list_, opaque_black);
+    return screen_list_;
 }
 
 void Stage::render(Texture& target, const Rect& area, std::optional<Pixel> clear,

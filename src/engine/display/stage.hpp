@@ -42,6 +42,8 @@ public:
     [[nodiscard]] bool needs_drawing() const { return root_->content_changed_; }
     /// Draws the whole screen into `viewport` (in pixels) of the host's screen.
     void draw(const Rect& viewport);
+    /// The first half of `draw`: the screen as quads, good until the next call.
+    const DrawList& flatten(const Rect& viewport);
     /// The whole screen at the device's pixel size.
     Bitmap capture();
     /// Saves what `object` shows of the visible area, at the device's pixel scale: a PNG when `name` ends in ".png",

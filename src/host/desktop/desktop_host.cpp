@@ -65,10 +65,14 @@ DesktopHost::DesktopHost(const DesktopOptions& options, const engine::Config& co
     SDL_StopTextInput();
 }
 
-int DesktopHost::run() {
+void DesktopHost::start() {
     SDL_ShowWindow(&window_->window());
     last_advance_ = next_frame_ = Clock::now();
     engine_.start();
+}
+
+int DesktopHost::run() {
+    start();
     while (!closing_ && !engine_.halted()) {
         if (needs_drawing()) {
             draw();

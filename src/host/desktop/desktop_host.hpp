@@ -35,6 +35,11 @@ public:
     /// Runs from the start event until the window is closed or the process is told to end; answers the exit status.
     int run();
 
+    // For a caller that drives the engine itself, in place of `run`.
+    /// Shows the window and raises the start event.
+    void start();
+    void draw();
+
 private:
     using Clock = std::chrono::steady_clock;
 
@@ -48,7 +53,6 @@ private:
     void handle_key(const engine::KeyEvent& key);
     void answer_alert(int button);
     [[nodiscard]] bool needs_drawing() const;
-    void draw();
     [[nodiscard]] engine::PixelSize drawable_size() const;
 
     DesktopDevice device_;

@@ -63,6 +63,9 @@ void VirtualHost::wait(Duration time) {
 
 void VirtualHost::touch(engine::TouchPhase phase, engine::Point position) {
     finger_ = position;
+    if (on_touch) {
+        on_touch(phase, position);
+    }
     engine.touch(phase, position);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,10 +79,14 @@ public:
 
     /// Writes the screen as a PNG at the device's pixel size. Throws when that fails.
     void shot(const std::filesystem::path& file);
+    /// Opens the graphics device when it is first asked for.
+    SDL_Renderer& renderer();
+
+    /// Hears each phase of a touch before the engine does.
+    std::function<void(engine::TouchPhase, engine::Point)> on_touch;
 
 private:
     void touch(engine::TouchPhase phase, engine::Point position);
-    SDL_Renderer& renderer();
 
     bool real_time_;
     engine::Duration now_{};

@@ -1,4 +1,4 @@
-#include "game/child.hpp"
+#include "support/child.hpp"
 
 #include <algorithm>
 #include <deque>
@@ -53,7 +53,7 @@ const game::Record& Child::record(std::string_view name) const {
     return catalogue.records().at(found - catalogue.records().begin());
 }
 
-void Child::open(std::string_view header) {
+void Child::find_header(std::string_view header) {
     const std::string& icon = record(header).image_file_name;
     while (!shows(icon) && offers("navigator_left")) {
         press("navigator_left");
@@ -61,16 +61,24 @@ void Child::open(std::string_view header) {
     while (!shows(icon)) {
         press("navigator_right");
     }
-    tap(leaf(icon));
 }
 
-void Child::choose(std::string_view item) {
+void Child::open(std::string_view header) {
+    find_header(header);
+    tap(leaf(record(header).image_file_name));
+}
+
+void Child::find_item(std::string_view item) {
     const game::Record& wanted = record(item);
     open(wanted.parent);
     while (!shows(wanted.image_file_name)) {
         press("menu_next");
     }
-    tap(leaf(wanted.image_file_name));
+}
+
+void Child::choose(std::string_view item) {
+    find_item(item);
+    tap(leaf(record(item).image_file_name));
 }
 
 void Child::place(std::string_view item, const std::vector<engine::Point>& points) {

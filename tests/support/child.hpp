@@ -24,9 +24,13 @@ public:
     void start_game();
 
     [[nodiscard]] const game::Record& record(std::string_view name) const;
-    /// Pages through the bar to a header of the current step, and opens it.
+    /// Pages through the bar to a header of the current step.
+    void find_header(std::string_view header);
+    /// The same, and opens it.
     void open(std::string_view header);
-    /// Opens an item's header, pages to the item and picks it.
+    /// Opens an item's header and pages to the item.
+    void find_item(std::string_view item);
+    /// The same, and picks it.
     void choose(std::string_view item);
     /// Picks a free item and puts one down at each point.
     void place(std::string_view item, const std::vector<engine::Point>& points);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "report.hpp"
+
+/// docs/performance.md says what each figure includes.
+namespace bench {
+
+// On the virtual host. An iteration is a frame, a step of the workshop or a bite.
+void busy_celebration(benchmark::State& state, Report& report);
+void pop_ups(benchmark::State& state, Report& report);
+void bites(benchmark::State& state, Report& report);
+
+// In a window, on a display of their own. An iteration is a start, a second or a game.
+void start_routine(benchmark::State& state, Report& report);
+void still_screen(benchmark::State& state, Report& report);
+void memory(benchmark::State& state, Report& report);
+
+}  // namespace bench

@@ -1,0 +1,55 @@
+#include <cstdlib>
+#include <exception>
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+#include <string_view>
+
+#include "benchmarks.hpp"
+
+namespace {
+
+struct Benchmark {
+    const char* name;
+    void (*run)(benchmark::State&, bench::Report&);
+    int iterations;
+    int quick_iterations;
+};
+
+constexpr Benchmark benchmarks[] = {
+    {"busy_celebration", bench::busy_celebration, 480, 5},
+    {"pop_ups", bench::pop_ups, 6, 1},
+    {"bites", bench::bites, 1000, 4},
+    {"start_routine", bench::start_routine, 7, 1},
+    {"still_screen", bench::still_screen, 10, 1},
+    {"memory", bench::memory, 100, 1},
+};
+
+void print_help() {
+    fmt::print("Measures the game against its targets. --quick only shows that it can; its figures mean little.\n\n");
+    benchmark::PrintDefaultHelp();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    benchmark::Initialize(&argc, argv, print_help);
+    const bool quick = argc == 2 && argv[1] == std::string_view("--quick");
+    if (!quick && benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return EXIT_FAILURE;
+    }
+    // The player is the tests': a game that goes wrong must not be measured.
+    GTEST_FLAG_SET(throw_on_failure, true);
+
+    bench::Report report;
+    for (const Benchmark& each : benchmarks) {
+        benchmark::RegisterBenchmark(each.name, [&](benchmark::State& state) { each.run(state, report); })
+            ->Iterations(quick ? each.quick_iterations : each.iterations)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    report.print();
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "quendalo-bench: {}\n", error.what());
+    return EXIT_FAILURE;
+}
