@@ -14,6 +14,7 @@ constexpr int decoration_count = 200;
 constexpr int flame_count = 30;
 constexpr int rocket_count = 3;
 constexpr auto confetti_shower = 3s;
+constexpr int frames_between_drawings = 12;
 constexpr double allowed_over_sdl = 1.25;
 
 /// Each is another than the one before, so that no two can share a batch.
@@ -114,7 +115,7 @@ void busy_celebration(benchmark::State& state, Report& report) {
     Samples updates, copies, allocations;
     DrawTimes ours, straight;
     engine::DrawList copy;
-    for ([[maybe_unused]] auto frame : state) {
+    for (int frame = 0; state.KeepRunning(); ++frame) {
         keep_rockets_flying(party);
         const std::size_t allocated = allocation_count();
         const Stopwatch update;
@@ -132,9 +133,11 @@ void busy_celebration(benchmark::State& state, Report& report) {
         copy = list;
         copies.add(copying.ms());
 
-        const StraightToSdl calls(copy, party.graphics);
-        ours.measure(party, [&] { party.submit(); });
-        straight.measure(party, [&] { calls.submit(&party.renderer()); });
+        if (frame % frames_between_drawings == 0) {
+            const StraightToSdl calls(copy, party.graphics);
+            ours.measure(party, [&] { party.submit(); });
+            straight.measure(party, [&] { calls.submit(&party.renderer()); });
+        }
     }
 
     state.counters["quads"] = static_cast<double>(copy.vertices.size()) / 4;

@@ -1,6 +1,7 @@
 #include "game/candles.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 
 #include "game/widgets.hpp"
@@ -50,6 +51,7 @@ void Candles::light_candles(std::span<const PlacedObject> placed) {
         fade_light(1);
         flicker_ = engine_.scheduler.every(flicker_period, [this] { flicker(); });
         glow_ = engine_.scheduler.every(glow_period, [this] { glow(); });
+        frames_ = engine_.bus.listen<engine::FrameEvent>([this](const auto&) { show_flames(); });
     }
 }
 
@@ -65,8 +67,8 @@ void Candles::light(std::size_t number, Point wick) {
         return true;
     });
     for (Animated& flame : slot.flames) {
-        flame = {add_picture(room_.cake, "candle-fire_1.png", {7, 18}, wick + flame_offset)};
-        flame.picture->set_alpha(flame_alpha);
+        flame = {add_picture(room_.cake, "candle-fire_1.png", {7, 18}, wick + flame_offset), {.alpha = flame_alpha}};
+        flame.show(0);
     }
 }
 
@@ -128,24 +130,44 @@ engine::Image& Candles::add_puff(std::string_view file, Point position, double s
 void Candles::stop_timers() {
     flicker_.cancel();
     glow_.cancel();
+    frames_.cancel();
 }
 
 void Candles::flicker() {
+    flickered_at_ = engine_.scheduler.now();
     for (Slot& slot : slots_) {
-        for (auto& [flame, motion] : slot.flames) {
-            if (flame) {
-                motion = flame->animate({.time = flicker_time, .scale = random_percent(80, 110)});
+        for (Animated& flame : slot.flames) {
+            if (flame.picture) {
+                flame.head_for({.scale = random_percent(80, 110), .alpha = flame_alpha});
             }
         }
     }
 }
 
 void Candles::glow() {
+    glowed_at_ = engine_.scheduler.now();
     for (Slot& slot : slots_) {
-        if (auto& [glow, motion] = slot.glow; glow) {
-            motion =
-                glow->animate({.time = glow_time, .scale = random_percent(100, 110), .alpha = random_percent(50, 100)});
+        if (slot.glow.picture) {
+            slot.glow.head_for({.scale = random_percent(100, 110), .alpha = random_percent(50, 100)});
         }
+    }
+}
+
+void Candles::show_flames() const {
+    const engine::Duration now = engine_.scheduler.now();
+    for (const Slot& slot : slots_) {
+        slot.glow.show((now - glowed_at_) / glow_time);
+        for (const Animated& flame : slot.flames) {
+            flame.show((now - flickered_at_) / flicker_time);
+        }
+    }
+}
+
+void Candles::Animated::show(double progress) const {
+    if (engine::Image* image = picture.get()) {
+        progress = std::min(progress, 1.0);
+        image->set_scale(std::lerp(from.scale, to.scale, progress));
+        image->set_alpha(std::lerp(from.alpha, to.alpha, progress));
     }
 }
 

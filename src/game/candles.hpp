@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.hpp"
@@ -27,9 +28,18 @@ public:
     std::function<void()> on_last_flame_out;
 
 private:
+    struct Look {
+        double scale = 1;
+        double alpha = 1;
+    };
+    /// A picture that goes from one look to the next. Transitions would be made anew for every flame at every flicker.
     struct Animated {
+        void head_for(Look next) { from = std::exchange(to, next); }
+        void show(double progress) const;
+
         engine::Owned<engine::Image> picture;
-        engine::Transition motion;
+        Look from;
+        Look to = from;
     };
     struct Slot {
         Animated glow;
@@ -44,6 +54,7 @@ private:
     void stop_timers();
     void flicker();
     void glow();
+    void show_flames() const;
     double random_percent(int low, int high);
     void fade_light(double alpha);
 
@@ -53,6 +64,9 @@ private:
     std::vector<Slot> slots_;
     engine::Timer flicker_;
     engine::Timer glow_;
+    engine::Duration flickered_at_{};
+    engine::Duration glowed_at_{};
+    engine::Subscription frames_;
     engine::Transition light_fade_;
 };
 

@@ -87,6 +87,13 @@ SDL_RWops* stream_into(std::string& bytes) {
     return stream;
 }
 
+/// The bitmap's own pixels, as SDL sees them.
+Surface surface_over(engine::Bitmap& bitmap) {
+    const auto [width, height] = bitmap.size;
+    return Surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
+}
+
 }  // namespace
 
 std::optional<engine::PixelSize> size_of(const std::filesystem::path& file) {
@@ -98,19 +105,15 @@ std::optional<engine::PixelSize> size_of(const std::filesystem::path& file) {
 
 std::optional<engine::Bitmap> decode(const std::filesystem::path& file) {
     const auto header = read_header(file);
-    Surface surface(header ? IMG_LoadTyped_RW(SDL_RWFromFile(file.c_str(), "rb"), 1, header->type) : nullptr);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface) {
+    const Surface decoded(header ? IMG_LoadTyped_RW(SDL_RWFromFile(file.c_str(), "rb"), 1, header->type) : nullptr);
+    if (!decoded) {
         return std::nullopt;
     }
-    engine::Bitmap bitmap{{surface->w, surface->h}, {}};
-    bitmap.pixels.reserve(static_cast<std::size_t>(surface->w) * surface->h);
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row =
-            static_cast<const engine::Pixel*>(surface->pixels) + y * (surface->pitch / sizeof(engine::Pixel));
-        bitmap.pixels.insert(bitmap.pixels.end(), row, row + surface->w);
+    engine::Bitmap bitmap{{decoded->w, decoded->h}, {}};
+    bitmap.pixels.resize(static_cast<std::size_t>(decoded->w) * decoded->h);
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(decoded.get(), nullptr, surface_over(bitmap).get(), nullptr) != 0) {
+        return std::nullopt;
     }
     for (auto& [r, g, b, a] : bitmap.pixels) {
         if (a != 255) {
@@ -126,10 +129,8 @@ std::optional<engine::Bitmap> decode(const std::filesystem::path& file) {
 }
 
 std::optional<std::string> encode(const engine::Bitmap& bitmap, engine::ImageFormat format) {
-    const auto [width, height] = bitmap.size;
     // SDL only reads the pixels.
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<engine::Pixel*>(bitmap.pixels.data()), width,
-                                                             height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
+    const Surface surface = surface_over(const_cast<engine::Bitmap&>(bitmap));
     if (!surface) {
         return std::nullopt;
     }

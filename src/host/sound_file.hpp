@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -8,14 +9,9 @@
 
 namespace host {
 
-struct Samples {
-    int rate = 0;
-    int channels = 0;
-    std::vector<float> values;  ///< the channels interleaved
-};
-
 /// From the header of an ".ogg" or ".caf" file; nothing when it cannot be read.
 std::optional<engine::Duration> sound_length(const std::filesystem::path& file);
-std::optional<Samples> decode_sound(const std::filesystem::path& file);
+/// The whole sound in one channel, at `rate` samples a second. Empty when it cannot be read.
+std::vector<std::int16_t> decode_sound(const std::filesystem::path& file, int rate);
 
 }  // namespace host

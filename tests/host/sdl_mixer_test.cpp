@@ -22,7 +22,7 @@ public:
     Ear() { Mix_SetPostMix(&Ear::hear, this); }
     ~Ear() { Mix_SetPostMix(nullptr, nullptr); }
 
-    /// The left channel's next 2000 frames.
+    /// The next 2000 frames.
     std::vector<int> listen() {
         std::unique_lock lock(mutex_);
         heard_.clear();
@@ -34,8 +34,8 @@ private:
     static void hear(void* ear, Uint8* stream, int bytes) {
         auto& self = *static_cast<Ear*>(ear);
         const std::scoped_lock lock(self.mutex_);
-        for (int frame = 0; frame < bytes / 4; ++frame) {
-            self.heard_.push_back(reinterpret_cast<const Sint16*>(stream)[2 * frame]);
+        for (int frame = 0; frame < bytes / 2; ++frame) {
+            self.heard_.push_back(reinterpret_cast<const Sint16*>(stream)[frame]);
         }
         self.more_.notify_all();
     }

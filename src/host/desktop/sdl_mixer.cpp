@@ -14,7 +14,8 @@ namespace host {
 namespace {
 
 constexpr int output_rate = 44100;
-constexpr int output_channels = 2;
+/// Every sound is mono, and is kept in memory in the format of the output.
+constexpr int output_channels = 1;
 constexpr int buffer_frames = 1024;
 constexpr double longest_fade_ms = 3'600'000;
 
@@ -22,28 +23,16 @@ int mixer_volume(double volume) {
     return volume > 0 ? static_cast<int>(std::lround(std::min(volume, 1.0) * MIX_MAX_VOLUME)) : 0;
 }
 
-/// Empty when SDL cannot convert them.
-std::vector<Uint8> in_output_format(const Samples& samples) {
-    const CHandle<SDL_AudioStream, SDL_FreeAudioStream> stream(SDL_NewAudioStream(
-        AUDIO_F32SYS, static_cast<Uint8>(samples.channels), samples.rate, AUDIO_S16SYS, output_channels, output_rate));
-    const auto byte_count = static_cast<int>(samples.values.size() * sizeof(float));
-    if (!stream || SDL_AudioStreamPut(stream.get(), samples.values.data(), byte_count) != 0) {
-        return {};
-    }
-    SDL_AudioStreamFlush(stream.get());
-    std::vector<Uint8> bytes(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream.get())));
-    SDL_AudioStreamGet(stream.get(), bytes.data(), static_cast<int>(bytes.size()));
-    return bytes;
-}
-
 }  // namespace
 
 /// Decoded whole, so that a loop starts over without a gap.
 struct SdlMixer::Sound {
-    explicit Sound(std::vector<Uint8> samples)
-        : bytes(std::move(samples)), chunk(Mix_QuickLoad_RAW(bytes.data(), static_cast<Uint32>(bytes.size()))) {}
+    explicit Sound(std::vector<std::int16_t> decoded)
+        : samples(std::move(decoded)),
+          chunk(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()),
+                                  static_cast<Uint32>(samples.size() * sizeof(std::int16_t)))) {}
 
-    std::vector<Uint8> bytes;
+    std::vector<std::int16_t> samples;
     CHandle<Mix_Chunk, Mix_FreeChunk> chunk;
 };
 
@@ -74,12 +63,11 @@ std::optional<engine::Mixer::Loaded> SdlMixer::load(const std::filesystem::path&
     }
     ++last_id_;
     if (has_device_) {
-        const auto samples = decode_sound(file);
-        auto bytes = samples ? in_output_format(*samples) : std::vector<Uint8>();
-        if (bytes.empty()) {
+        auto samples = decode_sound(file, output_rate);
+        if (samples.empty()) {
             return std::nullopt;
         }
-        sounds_[last_id_] = std::make_unique<Sound>(std::move(bytes));
+        sounds_[last_id_] = std::make_unique<Sound>(std::move(samples));
     }
     return Loaded{last_id_, *length};
 }
