@@ -65,8 +65,8 @@ public:
             indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
         }
         for (const auto& batch : list.batches) {
-            calls_.push_back({graphics.find(batch.texture), host::to_sdl(batch.blend),
-                              static_cast<int>(batch.quad_count)});
+            calls_.push_back(
+                {graphics.find(batch.texture), host::to_sdl(batch.blend), static_cast<int>(batch.quad_count)});
         }
     }
 
@@ -143,8 +143,9 @@ void busy_celebration(benchmark::State& state, Report& report) {
     state.counters["quads"] = static_cast<double>(copy.vertices.size()) / 4;
     const auto add_drawn = [&](const char* counter, const char* what, Samples DrawTimes::*times) {
         const double floor = (straight.*times).median();
-        report.add(state, counter,
-                   {what, "ms", (ours.*times).median(), floor, "the same quads straight to SDL", allowed_over_sdl * floor});
+        report.add(
+            state, counter,
+            {what, "ms", (ours.*times).median(), floor, "the same quads straight to SDL", allowed_over_sdl * floor});
     };
     report.add(state, "update_ms",
                {"busy celebration: update and draw list, median", "ms", updates.median(), copies.median(),

@@ -21,7 +21,8 @@ public:
     /// The resource that a picture of that name is loaded from.
     [[nodiscard]] std::string resource_name(std::string_view picture) const {
         const std::string hd = engine::replace_all(std::string(picture), ".png", "-hd.png");
-        return engine.screen.uses_hd() && engine.files.exists(hd, engine::Directory::resources) ? hd : std::string(picture);
+        return engine.screen.uses_hd() && engine.files.exists(hd, engine::Directory::resources) ? hd
+                                                                                                : std::string(picture);
     }
     /// Decodes and uploads what is new on the screen, and hands the frame to the graphics driver.
     void submit() {

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include <fmt/os.h>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -49,6 +50,8 @@ void record_games(benchmark::State& state, const std::filesystem::path& file) {
 }  // namespace
 
 void start_routine(benchmark::State& state, Report& report) {
+    constexpr double allowed_ms = 150;
+
     WatchedParty party{std::string(host::default_device)};
     std::string pictures;
     for (const engine::Leaf& leaf : party.engine.stage.leaves()) {
@@ -56,14 +59,18 @@ void start_routine(benchmark::State& state, Report& report) {
             pictures += fmt::format(" \"$BIN\"/../resources/{}", party.resource_name(leaf.file));
         }
     }
-    Samples ours, bare;
+    Samples ours, with_ogg, bare;
     for ([[maybe_unused]] auto start : state) {
-        ours.add(probe("game-window start").at(0));
+        ours.add(probe(fmt::format("game-window start {}", host::default_device)).at(0));
+        with_ogg.add(probe("game-window start android-phone").at(0));
         bare.add(probe(bare_window() + " show" + pictures).at(0));
     }
     report.add(state, "start_ms",
                {"start routine to the menu's first frame, rasterised", "ms", ours.median(), bare.median(),
-                "SDL loading and showing its pictures", 150});
+                "SDL loading and showing its pictures", allowed_ms});
+    report.add(
+        state, "start_ogg_ms",
+        {"  on android-phone, whose sounds are Ogg", "ms", with_ogg.median(), bare.median(), "the same", allowed_ms});
 }
 
 void still_screen(benchmark::State& state, Report& report) {
@@ -73,8 +80,9 @@ void still_screen(benchmark::State& state, Report& report) {
     }
     const double bare = probe(fmt::format("{} idle {}", bare_window(), state.max_iterations)).at(0);
     report.add(state, "frames", {"still game screen: frames drawn", "", ours.at(1), 0, "none", 0});
-    report.add(state, "cpu_percent",
-               {"  share of a core, with the music playing", "%", ours.at(0), bare, "an SDL window playing silence", 1});
+    report.add(
+        state, "cpu_percent",
+        {"  share of a core, with the music playing", "%", ours.at(0), bare, "an SDL window playing silence", 1});
 }
 
 void memory(benchmark::State& state, Report& report) {
@@ -86,11 +94,14 @@ void memory(benchmark::State& state, Report& report) {
     record_games(state, tape);
     const auto peaks = probe(fmt::format("game-window replay < '{}'", tape.string()));
     const double bare = probe(bare_window() + " peak").at(0);
-    report.add(state, "peak_mb", {"peak memory over a game", "MB", peaks.at(0), bare, "a bare SDL window", bare + allowed_mb});
+    report.add(state, "peak_mb",
+               {"peak memory over a game", "MB", peaks.at(0), bare, "a bare SDL window", bare + allowed_mb});
+    const double with_picture = probe(bare_window() + " peak \"$BIN\"/../resources/menu/button_start.png").at(0);
+    report.add(state, "peak_mb",
+               {"  the same", "MB", peaks.at(0), with_picture, "that window once it has drawn a button"});
     report.add(state, "last_peak_mb",
                {fmt::format("  over {} games", peaks.size()), "MB", peaks.back(), peaks.at(0), "the first game",
                 peaks.at(0) + flat_mb});
-    for (double p : peaks) fmt::print("{} ", p);
 }
 
 }  // namespace bench

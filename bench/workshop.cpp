@@ -64,11 +64,14 @@ struct Taps {
     }
 
     void add_to(Report& report, benchmark::State& state, const std::string& counter, const std::string& what) const {
-        report.add(state, counter + "_ms",
-                   {what + ", median", "ms", submitted.median(), loads.median(), "SDL loading the new pictures", allowed_ms});
-        report.add(state, counter + "_worst_ms", {"  worst", "ms", submitted.most(), loads.most(), "the same", allowed_ms});
-        report.add(state, counter + "_rasterised_ms",
-                   {"  median, and rasterised", "ms", rasterised.median(), redraws.median(), "drawing that frame again"});
+        report.add(
+            state, counter + "_ms",
+            {what + ", median", "ms", submitted.median(), loads.median(), "SDL loading the new pictures", allowed_ms});
+        report.add(state, counter + "_worst_ms",
+                   {"  worst", "ms", submitted.most(), loads.most(), "the same", allowed_ms});
+        report.add(
+            state, counter + "_rasterised_ms",
+            {"  median, and rasterised", "ms", rasterised.median(), redraws.median(), "drawing that frame again"});
     }
 };
 

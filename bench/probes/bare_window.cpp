@@ -2,12 +2,13 @@
 //
 //     bare-window WIDTH HEIGHT show FILE...    the milliseconds it takes to load and show the pictures
 //     bare-window WIDTH HEIGHT idle SECONDS    the percentage of a core that waiting takes, with a sound card open
-//     bare-window WIDTH HEIGHT peak            the peak megabytes
+//     bare-window WIDTH HEIGHT peak FILE...    the peak megabytes, having shown the pictures
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <iostream>
 #include <span>
+#include <stdexcept>
 #include <string_view>
 
 #include "usage.hpp"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     } else if (mode == "idle" && argc == 5) {
         std::cout << idle(std::stoi(argv[4]));
     } else {
+        show(renderer, arguments.subspan(4));
         std::cout << bench::peak_mb();
     }
     SDL_Quit();

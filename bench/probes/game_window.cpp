@@ -1,6 +1,6 @@
 // The game on the desktop host, as its own main file starts it, taking one measure of itself.
 //
-//     game-window start            the milliseconds from the start routine to the first frame that shows the menu
+//     game-window start DEVICE     the milliseconds from the start routine to the first frame that shows the menu
 //     game-window still SECONDS    the percentage of a core that a still game screen takes, and the frames drawn
 //     game-window replay < TAPE    the peak megabytes after each game on the tape
 
@@ -74,7 +74,8 @@ int still(host::DesktopHost& desktop, engine::Duration time) {
         close_window();
     });
     const int status = desktop.run();
-    const bool as_meant = app.scenes().current_name() == "game" && engine.audio.is_playing(shell::Sounds::music_channel);
+    const bool as_meant =
+        app.scenes().current_name() == "game" && engine.audio.is_playing(shell::Sounds::music_channel);
     return as_meant ? status : EXIT_FAILURE;
 }
 
@@ -120,10 +121,13 @@ extern "C" void __wrap_SDL_RenderPresent(SDL_Renderer* renderer) {
 
 int main(int argc, char** argv) {
     const host::TemporaryDirectory data;
-    host::DesktopHost desktop({.data_dir = data.path()}, shell::make_config(app::Build().edition));
-    const std::string_view mode = argc > 1 ? argv[1] : "";
-    if (mode == "still" && argc == 3) {
-        return still(desktop, std::chrono::seconds(std::stoi(argv[2])));
+    const std::string mode = argc > 1 ? argv[1] : "";
+    const std::string argument = argc > 2 ? argv[2] : "";
+    host::DesktopHost desktop(
+        {.device = mode == "start" ? argument : std::string(host::default_device), .data_dir = data.path()},
+        shell::make_config(app::Build().edition));
+    if (mode == "still") {
+        return still(desktop, std::chrono::seconds(std::stoi(argument)));
     }
     return mode == "replay" ? replay(desktop, std::cin) : start(desktop);
 }

@@ -28,7 +28,11 @@ App::App(engine::Engine& engine, const Build& build)
     shell_.log.print(fmt::format("Xxxxxxxxxxxxx Loading Quendalo {} xxxxxxxxxxxxxX", settings.app_version));
     shell_.log.print(fmt::format("targetPlatform: {}", name_of(settings.targetPlatform)));
     shell_.system_ui.install(settings);
-    start_ = engine.scheduler.after(start_delay, [this] { startApp(); });
+    const engine::Ref preloaded = game::preload_menu(engine.stage.root());
+    start_ = engine.scheduler.after(start_delay, [this, preloaded] {
+        preloaded.remove();
+        startApp();
+    });
 }
 
 App::~App() {

@@ -36,6 +36,11 @@ ItemPopup::ItemPopup(engine::Stage& stage, const Places& places, shell::Sounds& 
     show_page();
 }
 
+void ItemPopup::preload_panel(engine::Group& parent) {
+    preload(parent, {"menu_bg.png", "menu_close_11.png", "menu_back_11.png", "menu_next_11.png", "menu_icobg_11.png",
+                     "cake-plate-menu.png"});
+}
+
 void ItemPopup::on_remove() {
     previous_.timer.cancel();
     next_.timer.cancel();

@@ -19,6 +19,9 @@ public:
 
     ItemPopup(engine::Stage& stage, const Places& places, shell::Sounds& sounds, Records items, Actions actions);
 
+    /// Keeps the pictures that every pop-up shows ready, for as long as `parent` lives.
+    static void preload_panel(engine::Group& parent);
+
 private:
     struct Arrow {
         engine::Ref<toolkit::Button> button;

@@ -16,6 +16,10 @@ using shell::SoundName;
 using toolkit::BounceStep;
 namespace anchor = engine::anchor;
 
+constexpr std::string_view background_file = "menu/bg.png";
+constexpr std::string_view logo_file = "menu/logo.png";
+constexpr std::string_view cake_file = "menu/cake.png";
+
 constexpr std::array<BounceStep, 5> press_bounce{{{100ms, 1.2}, {50ms, 0.9}, {50ms, 1.1}, {50ms, 0.95}, {50ms, 1}}};
 // At rest, then a squash and a stretch.
 constexpr std::array<BounceStep, 6> idle_bounce{
@@ -69,9 +73,9 @@ void MenuScene::create(Group& view) {
     const double middle = screen.centre().x;
     const Point bottom = from_bottom(middle, 480);
 
-    add_picture(view, "menu/bg.png", {360, 704}, screen.centre());
-    add_picture(view, "menu/logo.png", {360, 185}, {-20, screen.origin().y}, anchor::top_left);
-    add_picture(view, "menu/cake.png", {360, 254}, from_bottom(middle, 270));
+    add_picture(view, background_file, {360, 704}, screen.centre());
+    add_picture(view, logo_file, {360, 185}, {-20, screen.origin().y}, anchor::top_left);
+    add_picture(view, cake_file, {360, 254}, from_bottom(middle, 270));
     if (!shell_.settings.hide_privacy_button) {
         add_privacy_button(view, bottom - Point{0, 109});
     }
@@ -175,6 +179,10 @@ void MenuScene::switch_music(bool on) {
 
 std::unique_ptr<engine::Scene> make_menu_scene(Context context, services::Services& services) {
     return std::make_unique<MenuScene>(std::move(context), services);
+}
+
+engine::Group& preload_menu(engine::Group& parent) {
+    return preload(parent, {background_file, logo_file, cake_file});
 }
 
 }  // namespace game

@@ -14,4 +14,7 @@ namespace game {
 /// every visit.
 std::unique_ptr<engine::Scene> make_menu_scene(Context context, services::Services& services);
 
+/// Preloads the menu's large pictures, in a group that shows nothing.
+engine::Group& preload_menu(engine::Group& parent);
+
 }  // namespace game

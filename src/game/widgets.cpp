@@ -30,4 +30,13 @@ void swallow_touches(engine::Object& object) {
     object.on_touch([](const engine::TouchEvent&) { return true; });
 }
 
+engine::Group& preload(engine::Group& parent, std::initializer_list<std::string_view> files) {
+    auto& group = parent.add<engine::Group>();
+    group.set_touchable(false);
+    for (const std::string_view file : files) {
+        add_picture(group, file, {1, 1}, {0, 0}).set_color({0, 0, 0, 0});
+    }
+    return group;
+}
+
 }  // namespace game

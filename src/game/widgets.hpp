@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -26,5 +27,9 @@ Action with_click(shell::Sounds& sounds, Action action);
 
 /// Keeps every touch on `object` from what lies below it.
 void swallow_touches(engine::Object& object);
+
+/// Adds the pictures wholly transparent, in a group of their own. Nothing shows, but the next frame decodes them and
+/// gets the graphics driver ready, so that whatever shows them later comes up sooner.
+engine::Group& preload(engine::Group& parent, std::initializer_list<std::string_view> files);
 
 }  // namespace game

@@ -14,6 +14,7 @@ Workshop::Workshop(const Context& context, const Catalogue& catalogue, engine::G
       placing_(shell_, places_, cake_, room_.background, buttons_.flip()),
       celebration_(shell_, room_, cake_, buttons_.blow()),
       puzzle_(shell_) {
+    ItemPopup::preload_panel(room_.popup);
     update_buttons();
 }
 

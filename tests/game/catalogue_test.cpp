@@ -1,7 +1,7 @@
 #include <set>
 
-#include "support/child.hpp"
 #include "game/steps.hpp"
+#include "support/child.hpp"
 
 namespace {
 

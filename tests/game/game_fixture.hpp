@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "support/child.hpp"
 #include "services/services.hpp"
 #include "shell/shell.hpp"
+#include "support/child.hpp"
 
 namespace test {
 

@@ -7,6 +7,7 @@
 
 #include "host/desktop/sdl_mixer.hpp"
 #include "host/directories.hpp"
+#include "host/sound_file.hpp"
 
 namespace {
 
@@ -92,6 +93,24 @@ TEST_F(SdlMixer, ASuspensionSilencesAllAndLeavesAPausedChannelPaused) {
     mixer.set_volume(0, 0);
     EXPECT_THAT(Ear().listen(), Each(0));
     mixer.set_volume(0, 1);
+}
+
+TEST_F(SdlMixer, ALongSoundIsDecodedWholeIntoOneChannel) {
+    constexpr int frames = 50'000;
+    const auto level = [](int frame) { return static_cast<short>(frame % ramp_frames * ramp_step); };
+    const auto file = folder.path() / "stereo.caf";
+    {
+        SndfileHandle sound(file.string(), SFM_WRITE, SF_FORMAT_CAF | SF_FORMAT_PCM_16, 2, 44100);
+        for (int frame = 0; frame < frames; ++frame) {
+            const short left_only[] = {level(frame), 0};
+            sound.writef(left_only, 1);
+        }
+    }
+    const auto samples = host::decode_sound(file, 44100);
+    ASSERT_EQ(std::ssize(samples), frames);
+    for (int frame = 0; frame < frames; ++frame) {
+        ASSERT_NEAR(samples[frame], level(frame) / 2, 2) << "at " << frame;
+    }
 }
 
 TEST_F(SdlMixer, WithoutASoundCardSoundsKeepTheirLength) {

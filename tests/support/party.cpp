@@ -31,7 +31,6 @@ void Party::play() {
     EXPECT_EQ(app_.scenes().current_name(), "menu");
 }
 
-
 void Party::expect_buttons_within_reach() {
     for (const engine::Leaf& each : engine.stage.leaves()) {
         if (each.file.ends_with("_11.png")) {

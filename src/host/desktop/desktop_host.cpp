@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <glm/common.hpp>
+#include <malloc.h>
 #include <random>
 #include <stdexcept>
 #include <thread>
@@ -36,6 +37,15 @@ std::filesystem::path checked_resources() {
     return folder;
 }
 
+/// Left to itself, the allocator learns from the first screen-sized bitmap to keep all such memory once it is freed.
+void return_large_blocks() {
+#ifdef __GLIBC__
+    constexpr int megabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 2 * megabyte);
+    mallopt(M_TRIM_THRESHOLD, 4 * megabyte);
+#endif
+}
+
 Point as_point(engine::PixelSize size) {
     return {size.width, size.height};
 }
@@ -59,6 +69,7 @@ DesktopHost::DesktopHost(const DesktopOptions& options, const engine::Config& co
     device_.on_alert = [this](const engine::Alert& alert) {
         sheet_ = std::make_unique<AlertSheet>(graphics_, device_.directories().resources, alert);
     };
+    return_large_blocks();
     set_icon();
     SDL_SetWindowMinimumSize(&window_->window(), smallest_window.width, smallest_window.height);
     // Keys are buttons here; no input method should gather them into text.
