@@ -135,6 +135,7 @@ void busy_celebration(benchmark::State& state, Report& report) {
 
         if (frame % frames_between_drawings == 0) {
             const StraightToSdl calls(copy, party.graphics);
+            party.draw();  // or whichever came first would find the caches cold
             ours.measure(party, [&] { party.submit(); });
             straight.measure(party, [&] { calls.submit(&party.renderer()); });
         }
