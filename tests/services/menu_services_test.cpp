@@ -5,7 +5,6 @@ namespace {
 
 using namespace test;
 using testing::Contains;
-using testing::EndsWith;
 
 /// The real network runs in real time, so the test waits for what it expects instead of for a set time.
 bool comes_true(Rig& rig, const std::function<bool()>& condition) {
@@ -19,7 +18,10 @@ TEST(MenuServices, WorkThroughTheRealHttpClient) {
     LoopbackServer server(LoopbackServer::Scheme::https);
     const std::string host = engine::Json(server.host()).dump();
     AppRig rig({.edition = shell::Edition::play,
-                .overrides = {{"main_server", host}, {"privacy_server", host}, {"house_ad_server", host}}},
+                .overrides = {{"main_server", host},
+                              {"privacy_server", host},
+                              {"house_ad_server", host},
+                              {"more_games_app_id", R"("kids,cake")"}}},
                {.device = "android-tablet", .real_network = true, .ca_file = server.ca_file()});
     const engine::Json game{{"url_icon", server.host() + "/icons/kite.png"}, {"url_store", "store.example/kite"}};
     server.serve("/c/zenori_rc.php", R"({"success":1,"mg":"1"})");
@@ -39,7 +41,19 @@ TEST(MenuServices, WorkThroughTheRealHttpClient) {
 
     EXPECT_EQ(rig.opened_urls().front(), "https://store.example/kite");
     EXPECT_FALSE(rig.shows("We care"));
-    EXPECT_THAT(server.requests(), Contains(EndsWith("&action=close")));
+    // As the server reads them: the values go out as they are, in this order.
+    const engine::BuildInfo& build = rig.engine.config.build;
+    const std::string notice = "/get_gdpr_config.php?store=play&app=kids,cake&bid=" + build.package + "&fv=0";
+    for (const std::string& request : {
+             "/c/zenori_rc.php?a=kids,cake&s=play&v=1.50&vs=" + build.version + "&b=" + build.build + "&as=0",
+             notice,
+             notice + "&action=open",
+             notice + "&action=close",
+             std::string("/serkova/list.php?store=play&app=kids,cake&version=0"),
+             std::string("/new_icons/kite.png"),
+         }) {
+        EXPECT_THAT(server.requests(), Contains(request));
+    }
 }
 
 }  // namespace
