@@ -115,6 +115,24 @@ TEST_F(MoreGames, AFailedBackgroundRefreshDoesNotKeepThePanelFromItsIcons) {
     EXPECT_TRUE(shows("a.png"));
 }
 
+TEST_F(MoreGames, EitherLookOfTheButtonSitsInTheCornerWithItsBadge) {
+    shell.settings.more_zenori_games = true;
+    const std::tuple<bool, const char*, engine::Rect, engine::Rect> looks[] = {
+        {false, button, {247, 409, 335, 492}, {313.5, 426, 338.5, 451}},
+        {true, "cross_v3/more_zenori_mini.png", {280, 459, 335, 492}, {321, 455, 336, 470}},
+    };
+    for (const auto& [mini, picture, box, badge] : looks) {
+        auto& promo = menu.add<engine::Group>();
+        module.new_crosspromo_button(promo, {.mini = mini});
+        engine.bus.dispatch(services::NewCrosspromoApps{true});
+        EXPECT_EQ(leaf(picture).box, box);
+        EXPECT_EQ(leaf("cross_v3/new_mini.png").box, badge);
+        engine.bus.dispatch(services::NewCrosspromoApps{false});
+        EXPECT_FALSE(shows("cross_v3/new_mini.png"));
+        promo.remove();
+    }
+}
+
 TEST_F(MoreGames, TheButtonLeavesWithTheSwitchEvenInMidPressAndItsListenersWithTheMenu) {
     cache("a", 86390);
     const std::size_t listeners = engine.stats().listeners;

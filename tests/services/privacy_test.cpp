@@ -105,6 +105,20 @@ TEST(NoticeLayout, ClearsTheNotchAndShrinksAllLinesToFitTheWidest) {
     EXPECT_NEAR(rig.leaf("first").box.height(), rig.leaf(long_line).box.height(), 1e-6);
 }
 
+TEST(NoticeLines, AreSplitAtEachSeparatorKeepingEmptyPieces) {
+    using Pieces = std::vector<std::string>;
+    const std::tuple<const char*, const char*, Pieces, Pieces> cases[] = {
+        {R"(one\ntwo)", R"(\n)", {}, {"one", "two"}},
+        {R"(\nmiddle\n)", R"(\n)", {}, {"", "middle", ""}},
+        {"", ",", {}, {""}},
+        {"b,,c", ",", {"a"}, {"a", "b", "", "c"}},
+        {"a\nb", R"(\n)", {}, {"a\nb"}},  // a real line feed is no separator
+    };
+    for (const auto& [text, separator, before, pieces] : cases) {
+        EXPECT_EQ(services::my_split(text, separator, before), pieces) << text;
+    }
+}
+
 TEST_F(Notice, WithNotificationsItCountsAsSeenOnlyOnceTheServerKnows) {
     show(R"({"t":"Hello","n":1})");
     fail("&action=open");
