@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 
 #include "host/device_profiles.hpp"
@@ -44,24 +45,42 @@ std::vector<engine::Rect> bars_of(const engine::Engine& engine) {
     return bars;
 }
 
-class EveryEdition : public testing::TestWithParam<Edition> {};
+/// The lines that every build writes; a debug build writes its own among them.
+std::vector<std::string> every_build_lines(const test::AppRig& rig) {
+    static constexpr std::string_view every_build[] = {"Xxxxxxxxxxxxx Loading Quendalo ", "targetPlatform: ", "*** ",
+                                                       "suffix:", "sizeMultiply:"};
+    std::vector<std::string> lines = rig.log_lines();
+    std::erase_if(lines, [](const std::string& line) {
+        return std::ranges::none_of(every_build, [&](std::string_view start) { return line.starts_with(start); });
+    });
+    return lines;
+}
+
+class EveryEdition : public testing::TestWithParam<std::tuple<Edition, bool>> {};
 
 TEST_P(EveryEdition, StartsOnEveryDevice) {
     ASSERT_EQ(std::size(profiles), host::device_profiles().size());
-    const Edition edition = GetParam();
+    const auto [edition, debug] = GetParam();
     for (const Profile& profile : profiles) {
         SCOPED_TRACE(profile.device);
-        test::AppRig rig({.edition = edition}, {.device = profile.device});
+        test::AppRig rig({.edition = edition, .debug = debug}, {.device = profile.device});
+        const auto start_lines = [&rig, debug] {
+            if (!debug) {
+                EXPECT_EQ(every_build_lines(rig), rig.log_lines()) << "a release build writes no other";
+            }
+            return every_build_lines(rig);
+        };
         rig.wait(499ms);
-        EXPECT_THAT(rig.log_lines(), ElementsAre("Xxxxxxxxxxxxx Loading Quendalo 1.50 xxxxxxxxxxxxxX",
-                                                 "targetPlatform: " + std::string(name_of(edition))));
+        EXPECT_THAT(start_lines(), ElementsAre("Xxxxxxxxxxxxx Loading Quendalo 1.50 xxxxxxxxxxxxxX",
+                                               "targetPlatform: " + std::string(name_of(edition))));
         EXPECT_EQ(rig.events("system").size(), profile.platform == "Android" ? 1U : 0U) << "immersive mode";
         EXPECT_THAT(rig.engine.stage.leaves(), IsEmpty());
         EXPECT_FALSE(rig.engine.files.exists("session.dat"));
 
         rig.forget_events();
         rig.wait(2ms);
-        EXPECT_THAT(rig.log_lines(),
+        EXPECT_EQ(rig.logged("[music] => true"), debug) << "the session, dumped";
+        EXPECT_THAT(start_lines(),
                     ElementsAre("*** scale:" + profile.scale, "*** physicalW:" + profile.width,
                                 "*** physicalH:" + profile.height, "*** model:" + profile.device,
                                 "*** platform:" + profile.platform, profile.hd ? "suffix:-hd" : "suffix:",
@@ -91,8 +110,13 @@ TEST_P(EveryEdition, StartsOnEveryDevice) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Start, EveryEdition, testing::ValuesIn(shell::all_editions),
-                         [](const auto& edition) { return std::string(name_of(edition.param)); });
+std::string build_name(const testing::TestParamInfo<EveryEdition::ParamType>& info) {
+    return fmt::format("{}_{}", name_of(std::get<Edition>(info.param)),
+                       std::get<bool>(info.param) ? "debug" : "release");
+}
+
+INSTANTIATE_TEST_SUITE_P(Start, EveryEdition, testing::Combine(testing::ValuesIn(shell::all_editions), testing::Bool()),
+                         build_name);
 
 TEST(Start, TakesUpTheStoredSession) {
     const Json stored = {{"music", false}, {"first_run", 5}, {"notifications", true}};
