@@ -48,10 +48,19 @@ void Walk::load() {
     }
 }
 
+bool Walk::can_load() {
+    if (examine() != Obstacle::none) {
+        return false;
+    }
+    const HookEntry& hook = *map.current();
+    const bool goes_past_missing_loads = unit_ == Unit::banner || unit_ == Unit::panel;
+    return !goes_past_missing_loads || serving_.providers.offers(hook.p, kind_of(hook.ty).load);
+}
+
 bool Walk::load_next(bool stay) {
-    bool found = stay && map.current() != nullptr && examine() == Obstacle::none;
+    bool found = stay && map.current() != nullptr && can_load();
     while (!found && move_to(map.next_position())) {
-        found = examine() == Obstacle::none;
+        found = can_load();
     }
     if (found) {
         load();

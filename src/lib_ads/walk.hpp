@@ -23,7 +23,8 @@ public:
     /// Asks the adapter of the entry at `counter` for an ad, if it has the operation. The answer may come at once.
     void load();
     /// Goes on to the next entry without an obstacle and loads it; with `stay`, the entry at `counter` is tried
-    /// first. False when the walk has come round instead.
+    /// first. False when the walk has come round instead. A banner or panel walk also goes on past an adapter that
+    /// cannot load its entry, where a rewarded-video walk waits at it.
     bool load_next(bool stay = false);
     /// Notes a preload answer, if it is the one awaited.
     bool accept(const AdEvent& answer);
@@ -41,6 +42,9 @@ public:
     RoadMap& map;
 
 private:
+    /// Whether the entry at `counter` is to be loaded now.
+    bool can_load();
+
     Serving& serving_;
     Unit unit_;
     std::deque<std::function<void()>> steps_;

@@ -146,5 +146,11 @@ TEST_F(BannerTest, APanelThatLoadsAtOnceButCannotBeShownEndsTheWalk) {
     EXPECT_THAT(calls(), ElementsAre("load_panel kidoz"));
 }
 
+TEST_F(BannerTest, BannersAndPanelsGoPastANetworkThatCannotLoadThem) {
+    networks["admob"].lacks = {Operation::load_banner, Operation::load_panel};
+    serve(document({banner("admob"), banner("inmobi"), panel("admob"), panel("kidoz")}), Unit::panel);
+    EXPECT_THAT(calls(), ElementsAre("load_banner inmobi", "load_panel kidoz"));
+}
+
 }  // namespace
 }  // namespace lib_ads
