@@ -21,8 +21,9 @@ public:
     InjectedAdapter(TestEvents& events, std::unique_ptr<Adapter> inner) : events_(events), inner_(std::move(inner)) {}
 
     [[nodiscard]] bool offers(Operation operation) const override {
-        return operation == Operation::load_rewarded_video || operation == Operation::show_rewarded_video ||
-               inner_->offers(operation);
+        using enum Operation;
+        return operation == load_interstitial || operation == show_interstitial || operation == load_rewarded_video ||
+               operation == show_rewarded_video || inner_->offers(operation);
     }
 
     void load_interstitial(const HookEntry& hook) override {
