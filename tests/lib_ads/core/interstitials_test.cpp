@@ -41,6 +41,12 @@ TEST_F(InterstitialTest, TheBuiltInSettingsAlternateHouseAndNetwork) {
         return calls();
     };
 
+    const Serving& serving = ads->serving;
+    const PerUnit<Seconds> first_preloads{{8s, 6s, 2s, 6s}};
+    EXPECT_EQ(serving.preload_after_time.values, first_preloads.values) << "each a second later, for the two starts";
+    for (const Unit unit : all_units) {
+        EXPECT_EQ(serving.has_preload_timer(unit), unit == Unit::interstitial) << name_of(unit);
+    }
     wait(999ms);
     ASSERT_EQ(networks["zenori"].inits.size(), 1U);
     const InitParams& house = networks["zenori"].inits[0];
