@@ -120,7 +120,9 @@ void MenuScene::add_music_toggle(Group& view) {
 
 void MenuScene::add_version_label(Group& view) const {
     const shell::Settings& settings = shell_.settings;
-    const Point corner = shell_.engine.screen.visible().point_at(anchor::bottom_left);
+    // Clear of rounded corners and of the bar at the foot of some screens, which the safe area leaves out.
+    const engine::Screen& screen = shell_.engine.screen;
+    const Point corner = screen.visible().intersected(screen.safe()).point_at(anchor::bottom_left);
     const std::string version = fmt::format("{}.{}", settings.app_version, name_of(settings.targetPlatform).front());
     view.add_at<engine::Text>(corner + Point{2, 0}, version, engine::TextStyle{.size = 8})
         .set_anchor(anchor::bottom_left);

@@ -48,6 +48,18 @@ TEST_F(Menu, TheMusicFollowsTheToggleWhenItsLastBounceEndsAndIsRemembered) {
     EXPECT_TRUE(engine.audio.is_playing(1));
 }
 
+TEST(MenuLayout, TheVersionLabelKeepsItsCornerButClearsTheSafeArea) {
+    for (const char* device : {"android-small", "iphone"}) {
+        GameRig rig({.device = device});
+        const engine::Screen& screen = rig.engine.screen;
+        const engine::Rect corner = screen.visible().intersected(screen.safe());
+        const engine::Rect label = rig.leaf("1.50.v").box;
+        EXPECT_EQ(label.intersected(corner), label) << device;
+        EXPECT_DOUBLE_EQ(label.left, corner.left + 2) << device;
+        EXPECT_DOUBLE_EQ(label.bottom, corner.bottom) << device;
+    }
+}
+
 TEST(MenuServices, StartWithTheMenuAndThePrivacyPageIsOfferedUnlessStartWasPressed) {
     GameRig rig(
         {.edition = Edition::play, .adjust = [](shell::Settings& settings) { settings.more_zenori_games = true; }});
