@@ -112,6 +112,34 @@ TEST_F(Celebration, ABiteLeavesAHoleWhereTheFingerWasWhichOutlastsASuspension) {
     EXPECT_EQ(pixel_at(bitten), whole);
 }
 
+TEST(Eating, TellsADebugBuildOfEachSystemEventUntilItEnds) {
+    for (const bool debug : {false, true}) {
+        test::GameRig rig({.adjust = [debug](shell::Settings& settings) { settings.debug = debug; }});
+        const auto eating_lines = [&rig] {
+            auto lines = rig.log_lines();
+            std::erase_if(lines, [](const std::string& line) { return !line.starts_with("EAT: "); });
+            rig.forget_events();
+            return lines;
+        };
+        rig.celebrate();
+        rig.wait(1s);
+        eating_lines();
+        rig.suspend();
+        rig.resume();
+        if (debug) {
+            EXPECT_THAT(eating_lines(),
+                        ElementsAre("EAT: eat_module_on_system_event: applicationSuspend",
+                                    "EAT: eat_module_on_system_event: applicationResume", "EAT: invalidate snapshot"));
+        } else {
+            EXPECT_THAT(eating_lines(), IsEmpty());
+        }
+        rig.press("button_back");
+        rig.suspend();
+        rig.resume();
+        EXPECT_THAT(eating_lines(), IsEmpty()) << debug;
+    }
+}
+
 TEST(LeavingTheCelebration, AtAnyMomentIsSilentAndLeavesNothingToCome) {
     for (const auto time : {-1ms, 100ms, 600ms, 800ms}) {  // since the blow
         for (const std::string button : {"button_back", "button_home"}) {
