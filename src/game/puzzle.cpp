@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/text.hpp"
 #include "game/puzzle_frame.hpp"
 #include "toolkit/ui_effects.hpp"
 
@@ -15,6 +14,7 @@ using engine::Group;
 using engine::Point;
 using engine::Size;
 
+constexpr const char* snapshot_file = "puzzle.jpg";  // in the temporary folder; each snapshot replaces the last
 constexpr auto background_fade_time = 800ms;
 constexpr double content_scale = 0.8;
 constexpr double grid_margin = 100;  // by how much the grid is at least narrower and lower than the content area
@@ -33,13 +33,12 @@ constexpr std::array<BoardSize, 3> level_sizes{{{2, 3}, {3, 4}, {4, 5}}};
 
 bool Puzzle::takeSnapshot(Group& group) {
     engine::Engine& engine = shell_.engine;
-    const std::string file = engine::number_text(engine.scheduler.now().count()) + ".jpg";
     snapshot_.reset();
-    if (engine.stage.save(group, file, Directory::temporary)) {
-        snapshot_ = engine.stage.textures().load(file, Directory::temporary);
+    if (engine.stage.save(group, snapshot_file, Directory::temporary)) {
+        snapshot_ = engine.stage.textures().load(snapshot_file, Directory::temporary);
     }
     if (!snapshot_) {
-        engine.files.remove(file, Directory::temporary);
+        engine.files.remove(snapshot_file, Directory::temporary);
     }
     return snapshot_.has_value();
 }

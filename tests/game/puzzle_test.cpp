@@ -83,6 +83,8 @@ TEST_F(Puzzle, LevelsRecutTheSameFrameAndClosingAtAnyTimeLeavesNothing) {
     engine.stage.capture();
     const engine::Stats before = engine.stats();
     press("button_minigame");
+    const auto snapshot = device.directories().temporary / "puzzle.jpg";
+    EXPECT_TRUE(std::filesystem::exists(snapshot));
     wait(600ms);
     const engine::Rect frame = leaf("window_main_1.png").box;
     for (const auto& [button, count] :
@@ -97,6 +99,7 @@ TEST_F(Puzzle, LevelsRecutTheSameFrameAndClosingAtAnyTimeLeavesNothing) {
     EXPECT_THAT(hooks, IsEmpty());
     press("menu_close");
     EXPECT_FALSE(engine.audio.is_playing(puzzle_channel));
+    EXPECT_FALSE(std::filesystem::exists(snapshot));
     EXPECT_THAT(hooks, ElementsAre("minigame_puzzle"));
     engine::Stats after = engine.stats();
     after.texture_bytes = before.texture_bytes;  // the frame's pictures stay cached
