@@ -77,7 +77,11 @@ std::string options_without_monkey(int argc, char** argv) {
         if (option == "--monkey") {
             ++i;
         } else if (!option.starts_with("--monkey=")) {
-            options += fmt::format(" '{}'", option);
+            options += " '";
+            for (const char c : option) {
+                options += c == '\'' ? std::string_view("'\\''") : std::string_view(&c, 1);
+            }
+            options += '\'';
         }
     }
     return options;
