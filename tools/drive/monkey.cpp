@@ -26,6 +26,9 @@ constexpr std::string_view start_button = "menu/button_start.png";
 /// Parts of the names of the pictures that a child takes for a way out.
 constexpr std::array<std::string_view, 6> ways_out{"close", "cancel", "back_", "_back", "/back.", "home"};
 
+/// Parts of the names of the pictures that a child takes for buttons.
+constexpr std::array<std::string_view, 3> pressable_parts{"button", "navigator", "_menu_"};
+
 constexpr std::array<int, 13> waits{0, 0, 1, 16, 17, 33, 100, 250, 500, 1000, 2000, 5000, 15000};
 constexpr std::array<const char*, 9> keys{"back", "back", "back", "back", "q", "menu", "escape", "space", "a"};
 constexpr std::array<int, 8> absences{0, 0, 1, 30, 3600, 90'000, 700'000, -120};
@@ -259,7 +262,14 @@ engine::Point Monkey::somewhere(const Watch& watch) {
     std::vector<Leaf> leaves = watch.leaves();
     std::erase_if(leaves, [](const Leaf& leaf) { return leaf.alpha <= 0 || leaf.box.width() <= 0; });
     if (!leaves.empty() && random_.fraction() < 0.75) {
-        const engine::Rect box = pick(random_, std::span<const Leaf>(leaves)).box;
+        // Half the time, what looks most like a thing to press.
+        std::vector<Leaf> pressable;
+        std::ranges::copy_if(leaves, std::back_inserter(pressable), [](const Leaf& leaf) {
+            return std::ranges::any_of(
+                pressable_parts, [&](std::string_view part) { return leaf.file.find(part) != std::string::npos; });
+        });
+        const auto& from = pressable.empty() || random_.fraction() < 0.5 ? leaves : pressable;
+        const engine::Rect box = pick(random_, std::span<const Leaf>(from)).box;
         return {random_.between(box.left, box.right), random_.between(box.top, box.bottom)};
     }
     const engine::Rect screen = watch.screen();

@@ -12,15 +12,16 @@ using engine::Json;
 
 namespace {
 
-constexpr std::string_view cdn = "https://cdn.example/";
+/// Where the pictures are; the app adds the scheme.
+constexpr std::string_view cdn = "cdn.example/";
 constexpr std::string_view picture = "cross_v3/close_button.png";
 
 Json more_game(char id) {
     const std::string name(1, id);
     return {{"app_id", "game_" + name},
             {"app_name", "Game " + name},
-            {"url_icon", fmt::format("{}icons/{}.png", cdn.substr(8), name)},
-            {"url_icon_hd", fmt::format("{}icons/{}-hd.png", cdn.substr(8), name)},
+            {"url_icon", fmt::format("{}icons/{}.png", cdn, name)},
+            {"url_icon_hd", fmt::format("{}icons/{}-hd.png", cdn, name)},
             {"url_store", "store.example/" + name}};
 }
 
