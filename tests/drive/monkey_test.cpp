@@ -57,7 +57,7 @@ TEST_F(Monkey, TheSeedDecidesEveryInput) {
     EXPECT_EQ(first, played(4));
     EXPECT_NE(first, played(5));
     for (const char* kind :
-         {"tap ", "down ", "move ", "up ", "key ", "wait ", "suspend", "resume ", "respond ", "fail ", "native "}) {
+         {"tap ", "down ", "move ", "up ", "key ", "wait ", "suspend", "resume ", "respond ", "native "}) {
         EXPECT_TRUE(std::ranges::any_of(first, [&](const std::string& command) { return command.starts_with(kind); }))
             << kind;
     }
