@@ -40,6 +40,8 @@ TEST(Executables, WhatCannotStartSaysWhyInOneLine) {
         {"quendalo-drive --set parental_gate", "KEY=JSON"},
         {"quendalo-drive --set no_such_key=1", "no_such_key"},
         {"quendalo-drive --network wifi", "wifi"},
+        {"quendalo-drive --monkey -1", "--monkey"},
+        {"quendalo-drive --monkey 5 --network real", "scripted"},
         {"quendalo-play --device toaster", "toaster"},
         {"quendalo-itunes --ca-file /no/such.pem", "/no/such.pem"},
         {"quendalo-amazon --edition play", "--edition"},
