@@ -69,9 +69,11 @@ const T& pick(engine::Random& random, const std::array<T, N>& from) {
 }
 
 bool is_way_out(const Leaf& leaf) {
-    return leaf.alpha > 0.5 && std::ranges::any_of(ways_out, [&](std::string_view part) {
-               return leaf.file.find(part) != std::string::npos;
-           });
+    const bool looks_so =
+        std::ranges::any_of(ways_out, [&](std::string_view part) { return leaf.file.find(part) != std::string::npos; });
+    // A close mark that is only a letter, as on the simulated ads.
+    const bool reads_so = leaf.text == "X" || leaf.text == "Close";
+    return leaf.alpha > 0.5 && (looks_so || reads_so);
 }
 
 /// What a look at the screen tells apart: the pictures, but not where they are.
