@@ -344,7 +344,8 @@ std::optional<Failure> Monkey::bring_home(Watch& watch) {
         }
         const auto start =
             std::ranges::find_if(leaves, [](const Leaf& leaf) { return leaf.file == start_button && leaf.alpha == 1; });
-        if (watch.scene == "menu" && start != leaves.end() && moves.size() <= (back_key != nullptr ? 1U : 0U)) {
+        const bool only_the_key = moves.size() <= (back_key != nullptr ? 1U : 0U);
+        if (watch.scene == "menu" && start != leaves.end() && (only_the_key || round % 2 == 1)) {
             if (!run(at("tap", start->box.centre()))) {
                 return failure;
             }
