@@ -42,6 +42,7 @@ TEST(Executables, WhatCannotStartSaysWhyInOneLine) {
         {"quendalo-drive --network wifi", "wifi"},
         {"quendalo-drive --monkey -1", "--monkey"},
         {"quendalo-drive --monkey 5 --network real", "scripted"},
+        {"quendalo-drive --monkey 5 --data-dir /dev/null/data", "/dev/null/data"},
         {"quendalo-play --device toaster", "toaster"},
         {"quendalo-itunes --ca-file /no/such.pem", "/no/such.pem"},
         {"quendalo-amazon --edition play", "--edition"},

@@ -189,7 +189,9 @@ int run_monkey(std::int64_t inputs, const app::Build& build, const host::Virtual
         std::filesystem::remove_all(answers);
         return EXIT_SUCCESS;
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != failure_told) {
+    // A run that could not start has said why.
+    const bool could_not_start = WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE && script.empty();
+    if (!could_not_start && (!WIFEXITED(status) || WEXITSTATUS(status) != failure_told)) {
         const std::string how = WIFSIGNALED(status) ? fmt::format("it died of signal {}", WTERMSIG(status))
                                                     : fmt::format("it ended with status {}", WEXITSTATUS(status));
         tell(told_options, how, script);
