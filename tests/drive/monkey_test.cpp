@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "drive/monkey.hpp"
+#include "drive/monkey_process.hpp"
 #include "engine/core/json.hpp"
 #include "engine/display/shapes.hpp"
 #include "host/directories.hpp"
@@ -86,6 +87,14 @@ TEST_F(Monkey, AScreenThatKeepsEveryTouchIsStuckFromTheStart) {
     const drive::Failure shortest = monkey.shorten(*failure, 60s);
     EXPECT_THAT(shortest.script, IsEmpty());
     EXPECT_THAT(shortest.homing, testing::Contains(testing::StartsWith("tap ")));
+}
+
+TEST(MonkeyRuns, TellTheScriptWithTheOptionsButTheMonkeyQuotedForAShell) {
+    std::array<std::string, 8> words{"quendalo-drive", "--monkey",         "9", "--seed", "3", "--monkey=4",
+                                     "--set",          R"(appName="it's")"};
+    std::array<char*, 8> argv{};
+    std::ranges::transform(words, argv.begin(), [](std::string& word) { return word.data(); });
+    EXPECT_EQ(drive::options_without_monkey(8, argv.data()), R"( '--seed' '3' '--set' 'appName="it'\''s"')");
 }
 
 TEST(MonkeyRuns, EachEditionTakesAFewThousandInputsOnItsDevices) {
