@@ -55,6 +55,20 @@ constexpr std::array<const char*, 14> ad_statuses{"loaded",
                                                   "init",
                                                   "displayed",
                                                   "error"};
+/// What the plug-ins that were handed a listener tell it.
+constexpr std::array<const char*, 12> plugin_answers{
+    R"({"type":"login"})",
+    R"({"type":"post_photo"})",
+    R"({"type":"login","error":"The user cancelled."})",
+    R"({"error":{}})",
+    R"({"lib_notifications":"set_notification","text":"Come back!","delay":60,"group":"a","tag":"b"})",
+    R"({"lib_notifications":"set_notification","delay":-5})",
+    R"({"lib_notifications":"set_notification","text":7,"delay":"soon"})",
+    R"({"lib_notifications":"set_notification","text":"Later","delay":1e300})",
+    R"({"lib_notifications":"clear_notifications","arg":"a"})",
+    R"({"lib_notifications":"cancel_notifications"})",
+    R"({"result":{"ok":true}})",
+    R"({"type":"interstitial","phase":"closed"})"};
 constexpr std::array<const char*, 4> readiness_calls{"is_interstitial_loaded", "is_video_loaded", "is_banner_loaded",
                                                      "isLoaded"};
 
@@ -284,9 +298,12 @@ engine::Point Monkey::somewhere(const Watch& watch) {
 std::string Monkey::native_event(const Watch& watch) {
     std::vector<std::string> names(native_names.begin(), native_names.end());
     names.insert(names.end(), watch.plugins.begin(), watch.plugins.end());
+    names.emplace_back("sharing.social");
     const std::string& name = pick(random_, std::span<const std::string>(names));
     Json fields = Json::object();
-    if (random_.fraction() < 0.1) {
+    if (const double roll = random_.fraction(); roll < 0.3) {
+        fields = Json::parse(pick(random_, plugin_answers));
+    } else if (roll < 0.37) {
         fields = {{"provider", Json::array()}, {"type", 5}, {"status", nullptr}, {"phase", {{"a", 1}}}};
     } else {
         fields["type"] = pick(random_, ad_types);
