@@ -86,7 +86,7 @@ TEST_F(Monkey, AScreenThatKeepsEveryTouchIsStuckFromTheStart) {
 
     const drive::Failure shortest = monkey.shorten(*failure, 60s);
     EXPECT_THAT(shortest.script, IsEmpty());
-    EXPECT_THAT(shortest.homing, testing::Contains(testing::StartsWith("tap ")));
+    EXPECT_THAT(shortest.homing, testing::Contains("key back"));
 }
 
 TEST(MonkeyRuns, TellTheScriptWithTheOptionsButTheMonkeyQuotedForAShell) {

@@ -21,6 +21,8 @@ constexpr std::int64_t inputs_between_checks = 500;
 constexpr int homing_rounds = 600;
 constexpr int homing_wait = 250;
 constexpr int looks_for_the_game = 12;
+/// Enough to take off a cake's toppings one by one.
+constexpr int most_of_one_move = 40;
 constexpr double reach_beyond_the_screen = 0.1;
 constexpr std::string_view start_button = "menu/button_start.png";
 /// Parts of the names of the pictures that a child takes for a way out.
@@ -88,6 +90,19 @@ bool is_way_out(const Leaf& leaf) {
     // A close mark that is only a letter, as on the simulated ads.
     const bool reads_so = leaf.text == "X" || leaf.text == "Close";
     return leaf.alpha > 0.5 && (looks_so || reads_so);
+}
+
+/// The centre of that picture, when it is drawn opaque and nothing is drawn over that point.
+std::optional<engine::Point> in_the_open(const std::vector<Leaf>& leaves, std::string_view file) {
+    const auto found =
+        std::ranges::find_if(leaves, [&](const Leaf& leaf) { return leaf.file == file && leaf.alpha == 1; });
+    if (found == leaves.end()) {
+        return std::nullopt;
+    }
+    const engine::Point centre = found->box.centre();
+    const bool covered = std::any_of(std::next(found), leaves.end(),
+                                     [&](const Leaf& leaf) { return leaf.alpha > 0 && leaf.box.contains(centre); });
+    return covered ? std::nullopt : std::optional(centre);
 }
 
 /// What a look at the screen tells apart: the pictures, but not where they are.
@@ -334,6 +349,7 @@ std::optional<Failure> Monkey::bring_home(Watch& watch) {
     }
     // The move that last changed what is drawn is tried again; one that changed nothing gives way to the next.
     std::size_t turn = 0;
+    int same_move = 0;
     for (int round = 0; round < homing_rounds; ++round) {
         // What the servers never answer, the network gives up on in the end.
         while (!watch.pending.empty()) {
@@ -359,11 +375,10 @@ std::optional<Failure> Monkey::bring_home(Watch& watch) {
                 moves.push_back(at("tap", leaf->box.centre()));
             }
         }
-        const auto start =
-            std::ranges::find_if(leaves, [](const Leaf& leaf) { return leaf.file == start_button && leaf.alpha == 1; });
+        const auto start = in_the_open(leaves, start_button);
         const bool only_the_key = moves.size() <= (back_key != nullptr ? 1U : 0U);
-        if (watch.scene == "menu" && start != leaves.end() && (only_the_key || round % 2 == 1)) {
-            if (!run(at("tap", start->box.centre()))) {
+        if (watch.scene == "menu" && start && (only_the_key || round % 2 == 1)) {
+            if (!run(at("tap", *start))) {
                 return failure;
             }
             for (int look = 0; look < looks_for_the_game; ++look) {
@@ -382,8 +397,10 @@ std::optional<Failure> Monkey::bring_home(Watch& watch) {
         if (!run(fmt::format("wait {}", homing_wait))) {
             return failure;
         }
-        if (drawn_files(watch.leaves()) == drawn_files(leaves)) {
+        // A move that only ever swaps two screens gives way too, in the end.
+        if (drawn_files(watch.leaves()) == drawn_files(leaves) || ++same_move == most_of_one_move) {
             ++turn;
+            same_move = 0;
         }
     }
     return Failure{.what = fmt::format("the child cannot leave this screen (scene {})",
