@@ -15,6 +15,14 @@ if(QUENDALO_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+# Coverage for libFuzzer in everything that the fuzz target reaches; only clang has it.
+if(QUENDALO_LIBFUZZER)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "QUENDALO_LIBFUZZER needs clang++")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # Neither is needed; both make rebuilding quicker.
 find_program(CCACHE ccache)
 if(CCACHE)
