@@ -73,17 +73,17 @@ void Candles::light(std::size_t number, Point wick) {
 }
 
 void Candles::blow_all() {
-    for (Slot& slot : std::views::reverse(slots_)) {
-        if (slot.glow.picture) {
-            blow_flame(slot);
+    for (auto slot = slots_.rbegin(); slot != slots_.rend(); ++slot) {
+        if (slot->glow.picture) {
+            blow_flame(*slot);
         }
     }
 }
 
 void Candles::snuff() {
-    for (Slot& slot : std::views::reverse(slots_)) {
-        if (slot.glow.picture) {
-            put_out(slot);
+    for (auto slot = slots_.rbegin(); slot != slots_.rend(); ++slot) {
+        if (slot->glow.picture) {
+            put_out(*slot);
         }
     }
     stop_timers();

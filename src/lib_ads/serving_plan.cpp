@@ -64,11 +64,11 @@ ServingPlan parse_settings(const SettingsDocument& document, const shell::Settin
     }
     const EntryFilter filter{settings, provider_list, check_provider_disabled, plan.hook_names.empty()};
     std::deque<const SettingsDocument::Entry*> kept;
-    for (const SettingsDocument::Entry& entry : document.entries | std::views::reverse) {
-        if (const char* reason = filter.reason_to_remove(entry.hook)) {
-            debug("removing hook due to {}: {} {}", reason, entry.ty, entry.hook.p);
+    for (auto entry = document.entries.rbegin(); entry != document.entries.rend(); ++entry) {
+        if (const char* reason = filter.reason_to_remove(entry->hook)) {
+            debug("removing hook due to {}: {} {}", reason, entry->ty, entry->hook.p);
         } else {
-            kept.push_front(&entry);
+            kept.push_front(&*entry);
         }
     }
     for (const SettingsDocument::Entry* entry : kept) {

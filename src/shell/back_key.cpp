@@ -1,6 +1,5 @@
 #include "shell/back_key.hpp"
 
-#include <ranges>
 #include <utility>
 
 namespace shell {
@@ -49,9 +48,9 @@ std::shared_ptr<BackKey::Hold> BackKey::add_hold() {
 }
 
 const BackKey::Hold* BackKey::topmost() const {
-    for (const auto& hold : std::views::reverse(holds_)) {
-        if (!hold->over()) {
-            return hold.get();
+    for (auto hold = holds_.rbegin(); hold != holds_.rend(); ++hold) {
+        if (!(*hold)->over()) {
+            return hold->get();
         }
     }
     return nullptr;
