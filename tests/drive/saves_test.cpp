@@ -141,10 +141,19 @@ public:
     }
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
-    ~Driver() {
-        close(socket_);
-        int status = 0;
-        waitpid(pid_, &status, 0);
+    ~Driver() { (void)end(); }
+
+    /// Waits for its end, and answers whether SIGKILL brought it. A tracer that passes the kill on may only say so.
+    bool end() {
+        if (pid_ > 0) {
+            close(socket_);
+            int status = 0;
+            waitpid(pid_, &status, 0);
+            killed_ = (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) ||
+                      (WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGKILL);
+            pid_ = -1;
+        }
+        return killed_;
     }
 
     /// The answer, or nothing once the driver is gone.
@@ -171,6 +180,7 @@ private:
     pid_t pid_ = -1;
     int socket_ = -1;
     std::string buffer_;
+    bool killed_ = false;
 };
 
 /// A short visit that saves: the start, every server's answer, the music off and on, a house ad and the game.
@@ -183,6 +193,7 @@ struct Visit {
     std::vector<Json> errors;         ///< unhandled, also those that the app swallowed
     std::vector<Files> seen;          ///< after each command
     bool ended = false;               ///< it answered the last command
+    bool killed = false;
 };
 
 /// Plays the visit until its end or the driver's death, answering every request.
@@ -211,6 +222,7 @@ Visit play(const Servers& servers, const fs::path& data_dir, const Launch& launc
         result.seen.push_back(files_in(data_dir / "documents"));
         result.ended = next + 1 == commands.size();
     }
+    result.killed = driver.end();
     return result;
 }
 
@@ -249,7 +261,9 @@ TEST(Saves, EveryFileIsItsOldOrItsNewContentAfterAKillInTheMiddleOfASave) {
         const int nth = std::uniform_int_distribution(1, most)(chance);
         const std::string strace = "strace -qq -o /dev/null -e trace=" + std::string(call) + " -e inject=" + call +
                                    ":signal=KILL:when=" + std::to_string(nth);
-        killed += play(servers, data.path(), {.prefix = strace}).ended ? 0 : 1;
+        const Visit visit = play(servers, data.path(), {.prefix = strace});
+        ASSERT_TRUE(visit.ended || visit.killed) << "the driver died another way under " << strace;
+        killed += visit.killed ? 1 : 0;
         for (const auto& [name, content] : files_in(data.path() / "documents")) {
             const auto old = before.find(name);
             const bool is_old = old != before.end() && old->second == content;
