@@ -111,12 +111,10 @@ void CrosspromoFeed::on_list_response(const engine::HttpResponse& response) {
     const Json& version = json::member(answer, "version");
     GameList list = read_list(json::member(answer, "games"), suffix_);
     debug("#games:{}", list.games.size());
-    if (version_text(version)) {
-        save_version(version);
-    } else if (!list.games.empty()) {
-        save_version(0);
-    }
     if (list.games.empty()) {
+        if (version_text(version)) {
+            save_version(version);
+        }
         return;
     }
     mark_new_games(list, load_list());
@@ -125,15 +123,20 @@ void CrosspromoFeed::on_list_response(const engine::HttpResponse& response) {
         shell_.engine.bus.dispatch(NewCrosspromoApps{true});
     }
     list.from_web = true;
-    save_list(std::move(list));
+    // The version goes after the list it belongs to: a list that was not kept, for want of room or because the app
+    // was stopped in between, is asked for again instead of being taken as up to date.
+    if (save_list(std::move(list))) {
+        save_version(version_text(version) ? version : Json(0));
+    }
 }
 
-void CrosspromoFeed::save_list(GameList list) {
-    shell_.tables.saveTable(stored_form(list), list_file);
+bool CrosspromoFeed::save_list(GameList list) {
+    const bool saved = shell_.tables.saveTable(stored_form(list), list_file);
     data_ = std::move(list);
     if (!std::exchange(background_, false)) {
         download_next_icon();
     }
+    return saved;
 }
 
 GameList CrosspromoFeed::load_list() const {

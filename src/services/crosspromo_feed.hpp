@@ -45,7 +45,8 @@ private:
     void askForDownload(Download mode);
     void request_list();
     void on_list_response(const engine::HttpResponse& response);
-    void save_list(GameList list);
+    /// Answers whether the list was written.
+    bool save_list(GameList list);
     [[nodiscard]] GameList load_list() const;
     void download_next_icon();
     [[nodiscard]] const Game* first_without_icon(const GameList& list) const;

@@ -213,6 +213,13 @@ TEST_F(MoreGames, ADamagedListIsFetchedAgainFromVersionZero) {
     EXPECT_TRUE(is_pending("&version=0"));
 }
 
+TEST_F(MoreGames, AListThatCannotBeKeptIsAskedForAgain) {
+    std::filesystem::create_directory(device.directories().documents / list_file);  // no file can take its place
+    open_panel();
+    send_list(8, {game("a")});
+    EXPECT_EQ(read_json(version_file).at("version"), 0);
+}
+
 TEST_F(MoreGames, ADragScrollsALongListAndOpensNothing) {
     cache("abcdefghijklmnopq");
     open_panel();
