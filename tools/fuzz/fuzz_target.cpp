@@ -44,17 +44,18 @@ constexpr std::array targets{
     Target{Place::state_file, "adid.json"},
     Target{Place::state_file, "laz_ref.json"},
     Target{Place::state_file, "xpcache/card"},
-    Target{Place::state_file, "xpcache/close_button.png"},
+    Target{Place::state_file, "xpcache/close_button-hd.png"},
     Target{Place::state_file, "a.png"},
     Target{Place::answer, "/ads/get_settings_v3.php"},
     Target{Place::answer, "/get_gdpr_config.php"},
     Target{Place::answer, "/serkova/list.php"},
     Target{Place::answer, "/c/zenori_rc.php"},
-    Target{Place::answer, "/zenori_xp.php?"},
+    Target{Place::answer, "/zenori_xp.php?o="},
     Target{Place::answer, "&tpl="},
     Target{Place::answer, "/serkova/banners.php"},
     Target{Place::answer, "/cross_v3/picture.png", "image/png"},
     Target{Place::answer, "/icons/a.png", "image/png"},
+    Target{Place::answer, "/zenori_xp.php?ref="},
 };
 
 constexpr std::string_view card_template = R"({"success": true, "template": {"version": 1, "layout": {
@@ -167,6 +168,8 @@ private:
             host_.respond(id, 200, R"({"t": "Hello", "ttc": 1000})");
         } else if (has("get_settings_v3.php")) {
             host_.respond(id, 200, ad_settings().dump());
+        } else if (has("?ref=")) {
+            host_.respond(id, 200, R"({"success": true})");
         } else if (has("&tpl=")) {
             host_.respond(id, 200, std::string(card_template));
         } else if (has("zenori_xp.php")) {
