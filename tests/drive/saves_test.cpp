@@ -1,7 +1,6 @@
 // The game's files outlive a kill at any moment of a save, a full disk and a data directory that cannot be written.
 
 #include <csignal>
-#include <fcntl.h>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <map>
@@ -23,7 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Json;
 using test::run_shell;
-using testing::HasSubstr;
 
 /// Every file of the documents directory and its content. Drafts of unfinished writes are no state of the game.
 using Files = std::map<std::string, std::string>;
@@ -70,7 +68,7 @@ public:
         const std::string picture = test::Rig().png({4, 4});
         add("zenori_rc.php", R"({"success": 1, "mg": 1, "rd": "0"})");
         add("get_gdpr_config.php", R"({"t": "Hello", "ttc": 1000})");
-        add("get_settings_v3.php", R"({"a": "zenori_games", "h": "play_button,home_button", "s": {"play": [
+        add("get_settings_v3.php", R"({"a": "quendalo_kids", "h": "play_button,home_button", "s": {"play": [
                 {"p": "zenori", "pid": "12", "pr": 1, "ty": "interstitial", "s": 1}]}})");
         add("&tpl=", R"({"success": true, "template": {"version": 1, "layout": {"blocks": [{}], "items": {
                 "picture": {"z": 1, "asset": "picture", "w": 192, "h": 260, "touch_id": "action"},
@@ -79,6 +77,7 @@ public:
         add("zenori_xp.php?o=", R"({"success": true, "request_id": "r1", "assets": {"template": "card",
                 "tpl_version": 1, "url": "https://store.example/b", "assets": {
                 "picture": "cdn.example/ad/picture.png", "close": "cdn.example/ad/close.png"}}})");
+        add("?ref=", R"({"success": true})");
         add("list.php", R"({"version": 2, "games": [{"app_id": "a", "app_name": "A", "url_icon": "cdn.example/a.png",
                 "url_icon_hd": "cdn.example/a.png", "url_store": "store.example/a"}]})");
         add(".png", picture, "image/png");
@@ -183,9 +182,11 @@ private:
     bool killed_ = false;
 };
 
-/// A short visit that saves: the start, every server's answer, the music off and on, a house ad and the game.
-constexpr const char* visit[] = {"wait 1000",  "wait 500",    "tap 35 454", "wait 1500", "wait 1500", "wait 1500",
-                                 "tap 35 454", "tap 260 417", "wait 1500",  "key back",  "wait 1000", "quit"};
+/// A short visit that saves: the start, every server's answer, "more games" with its icon, the music off and on, the
+/// game with a house ad at its start.
+constexpr const char* visit[] = {"wait 1000", "wait 500", "tap 35 454", "wait 1500",  "tap 271 562",
+                                 "wait 1500", "key back", "wait 5000",  "tap 35 454", "tap 260 417",
+                                 "wait 1500", "key back", "wait 1000",  "quit"};
 
 struct Visit {
     std::optional<Json> first_answer;
@@ -231,7 +232,7 @@ TEST(Saves, EveryFileIsItsOldOrItsNewContentAfterAKillInTheMiddleOfASave) {
     // The kill comes from the kernel at the start of the n-th such call, so it lands inside a save: writing the draft,
     // flushing it, putting it in place, or flushing the folder after it.
     // At most as many as a visit makes once the files are there.
-    const std::pair<const char*, int> moments[] = {{"write", 20}, {"fsync", 10}, {"rename", 5}};
+    const std::pair<const char*, int> moments[] = {{"write", 26}, {"fsync", 12}, {"rename", 6}};
     const Servers servers;
     const host::TemporaryDirectory data, reference;
     std::mt19937 chance(7);
@@ -275,6 +276,15 @@ TEST(Saves, EveryFileIsItsOldOrItsNewContentAfterAKillInTheMiddleOfASave) {
     EXPECT_EQ(killed, kills);
     const Visit last = play(servers, data.path());
     EXPECT_TRUE(last.ended && last.scenes.front() == "menu");
+    std::vector<std::string> names;
+    for (const auto& [name, content] : files_in(data.path() / "documents")) {
+        names.push_back(name);
+    }
+    EXPECT_THAT(names, testing::IsSupersetOf({"session.dat", "options.data", "adid.json", "gdpr_notice.json",
+                                              "lib_ads_settings.json", "lib_ads_data.json", "laz_ref.json",
+                                              "xpcache/card", "xpcache/picture-hd.png", "crosspromo_v3.json",
+                                              "crosspromo_v3_version_local.json", "a.png"}))
+        << "the visit saves less than it should";
 }
 
 /// Into the game and out again, with the music switched off in between.
