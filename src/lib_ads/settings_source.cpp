@@ -81,14 +81,18 @@ void SettingsSource::take_answer(const engine::HttpResponse& response) {
         serving_.debug("Remote settings download error!");
         return;
     }
-    // Even an error page counts as an update, so that a struggling server is not asked again at every start.
-    serving_.data.stamp(AdData::Stamp::last_update, serving_.now());
+    // Even an error page counts as an update, so that a struggling server is not asked again at every start. Good
+    // settings count only once they are kept: were the app stopped in between, or the disk full, they are asked for
+    // again at the next start instead of waiting out their hours.
     auto answer = engine::json::decode(response.body);
     if (!answer || !validate_settings(*answer, serving_.settings)) {
+        serving_.data.stamp(AdData::Stamp::last_update, serving_.now());
         serving_.debug("No updated settings!");
         return;
     }
-    serving_.shell.tables.saveTable(*answer, cache_file);
+    if (serving_.shell.tables.saveTable(*answer, cache_file)) {
+        serving_.data.stamp(AdData::Stamp::last_update, serving_.now());
+    }
     load_settings();
     serving_.debug("Settings updated!");
 }

@@ -183,6 +183,19 @@ TEST(SettingsDownload, AValidAnswerIsCachedUntilItsHoursAreUp) {
     }
 }
 
+TEST(SettingsDownload, SettingsThatCannotBeKeptAreAskedForAtTheNextStart) {
+    const test::TemporaryDirectory data;
+    const test::Options options{.device = "android-phone", .data_dir = data.path()};
+    {
+        LibraryRig rig(Edition::play, false, options);
+        std::filesystem::create_directory(rig.device.directories().documents / "lib_ads_settings.json");
+        rig.apply(document({entry("vungle")}));
+    }
+    LibraryRig again(Edition::play, false, options);
+    again.launch();
+    EXPECT_TRUE(again.is_pending(settings_path));
+}
+
 TEST(SettingsDownload, BrokenFilesAndAnswersLeaveTheBuiltInCopyServing) {
     for (const std::string& body : {std::string("<html>"), document({entry("vungle")}, {{"a", "other_app"}}).dump()}) {
         LibraryRig rig;
