@@ -41,6 +41,45 @@ Files files_in(const fs::path& documents) {
     return files;
 }
 
+/// Every content that each file of the documents folder was given.
+using Contents = std::map<std::string, std::set<std::string>>;
+
+/// The tracer's options that log every write, with the bytes and the file's path spelled "\x7b\x22...".
+std::string writes_to(const fs::path& log) {
+    return "-qq -y -xx -s 16777216 -e trace=write -o '" + log.string() + "'";
+}
+
+std::string from_hex_escapes(std::string_view text) {
+    std::string bytes;
+    for (std::size_t at = 0; at + 4 <= text.size(); at += 4) {
+        bytes.push_back(static_cast<char>(std::stoi(std::string(text.substr(at + 2, 2)), nullptr, 16)));
+    }
+    return bytes;
+}
+
+/// What such a log shows going into the drafts below `documents`, by the file that each draft becomes. A draft is
+/// written whole in one call.
+Contents saved_in(const fs::path& log, const fs::path& documents) {
+    Contents saved;
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        const auto path_start = line.find('<'), path_end = line.find('>'), quote = line.find('"');
+        if (!line.starts_with("write(") || path_end == std::string::npos || quote == std::string::npos) {
+            continue;
+        }
+        const fs::path file =
+            from_hex_escapes(std::string_view(line).substr(path_start + 1, path_end - path_start - 1));
+        const std::string name = file.filename().string();
+        if (name.starts_with('.') && name.ends_with(".draft")) {
+            const fs::path kept = fs::relative(file.parent_path(), documents) / name.substr(1, name.size() - 7);
+            const auto end = line.find('"', quote + 1);
+            saved[kept.lexically_normal().string()].insert(
+                from_hex_escapes(std::string_view(line).substr(quote + 1, end - quote - 1)));
+        }
+    }
+    return saved;
+}
+
 /// Whether `content` is a whole file of the kind that `name` holds.
 bool is_whole(const std::string& name, const std::string& content) {
     if (name.ends_with(".png")) {
@@ -192,7 +231,6 @@ struct Visit {
     std::optional<Json> first_answer;
     std::vector<std::string> scenes;  ///< after each command
     std::vector<Json> errors;         ///< unhandled, also those that the app swallowed
-    std::vector<Files> seen;          ///< after each command
     bool ended = false;               ///< it answered the last command
     bool killed = false;
 };
@@ -220,42 +258,41 @@ Visit play(const Servers& servers, const fs::path& data_dir, const Launch& launc
                 commands.insert(commands.begin() + static_cast<std::ptrdiff_t>(next) + 1, servers.respond(event));
             }
         }
-        result.seen.push_back(files_in(data_dir / "documents"));
         result.ended = next + 1 == commands.size();
     }
     result.killed = driver.end();
     return result;
 }
 
-TEST(Saves, EveryFileIsItsOldOrItsNewContentAfterAKillInTheMiddleOfASave) {
-    constexpr int kills = 200;
+/// 200 kills in all, in four chains that can run side by side, each on its own files and with its own chance.
+class KilledInASave : public testing::TestWithParam<unsigned> {};
+
+TEST_P(KilledInASave, LeavesEveryFileItsOldOrItsNewContent) {
+    constexpr int kills = 50;
     // The kill comes from the kernel at the start of the n-th such call, so it lands inside a save: writing the draft,
-    // flushing it, putting it in place, or flushing the folder after it.
-    // At most as many as a visit makes once the files are there.
+    // flushing it, putting it in place, or flushing the folder after it. At most as many as a visit makes once the
+    // files are there.
     const std::pair<const char*, int> moments[] = {{"write", 26}, {"fsync", 12}, {"rename", 6}};
     const Servers servers;
-    const host::TemporaryDirectory data, reference;
-    std::mt19937 chance(7);
+    const host::TemporaryDirectory data, reference, trace;
+    std::mt19937 chance(GetParam());
     int killed = 0;
-    std::map<Files, std::map<std::string, std::set<std::string>>> contents_after;
+    std::map<Files, Contents> contents_after;
     for (int round = 0; killed < kills && round < 2 * kills; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        // The same visit, unkilled, from the same files, shows every content that the visit gives them. The files soon
-        // come back to where they were, so a visit is played once for each state.
+        // The same visit, unkilled and traced, from the same files, shows every content that the visit saves. The
+        // files soon come back to where they were, so a visit is played once for each state.
         const Files before = files_in(data.path() / "documents");
         auto& contents = contents_after[before];
         if (contents.empty()) {
             fs::remove_all(reference.path());
             fs::copy(data.path(), reference.path(), fs::copy_options::recursive);
-            const Visit unkilled = play(servers, reference.path());
+            const fs::path log = trace.path() / "writes";
+            const Visit unkilled = play(servers, reference.path(), {.prefix = "strace " + writes_to(log)});
             ASSERT_TRUE(unkilled.ended);
             ASSERT_EQ(unkilled.scenes.front(), "menu");
             ASSERT_THAT(unkilled.errors, testing::IsEmpty());
-            for (const Files& files : unkilled.seen) {
-                for (const auto& [name, content] : files) {
-                    contents[name].insert(content);
-                }
-            }
+            contents = saved_in(log, reference.path() / "documents");
         }
 
         const auto& [call, most] = moments[chance() % std::size(moments)];
@@ -286,6 +323,8 @@ TEST(Saves, EveryFileIsItsOldOrItsNewContentAfterAKillInTheMiddleOfASave) {
                                               "crosspromo_v3_version_local.json", "a.png"}))
         << "the visit saves less than it should";
 }
+
+INSTANTIATE_TEST_SUITE_P(Saves, KilledInASave, testing::Values(7U, 8U, 9U, 10U));
 
 /// Into the game and out again, with the music switched off in between.
 constexpr const char* short_visit[] = {"wait 1000", "tap 35 454", "wait 500",  "tap 260 417",
