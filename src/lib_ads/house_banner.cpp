@@ -85,8 +85,10 @@ void HouseBanner::request_data() {
 void HouseBanner::take_answer(const engine::HttpResponse& response) {
     const auto answer = response.is_error ? std::nullopt : engine::json::decode(response.body);
     if (auto data = answer ? read(*answer) : std::nullopt) {
-        serving_.data.stamp(AdData::Stamp::last_banner_update, serving_.now());
-        serving_.shell.tables.saveTable(*answer, data_file);
+        // Stamped only once it is kept, so that a banner lost to a stop or a full disk is asked for again.
+        if (serving_.shell.tables.saveTable(*answer, data_file)) {
+            serving_.data.stamp(AdData::Stamp::last_banner_update, serving_.now());
+        }
         data_ = std::move(data);
     }
 }

@@ -77,6 +77,13 @@ TEST_F(BannerTest, ComesBackAfterAnAdUnlessTheHostHidIt) {
     EXPECT_THAT(calls(), ElementsAre("load_banner admob", "destroy_banner admob", "hide_banner admob"));
 }
 
+TEST_F(BannerTest, AHouseBannerThatCannotBeKeptIsNotTakenAsFetched) {
+    std::filesystem::create_directory(device.directories().documents / "lib_ads_banner.json");
+    ask_for_house_banner();
+    respond(banner_path, 200, R"({"name": "spring", "url": "store.example/spring"})");
+    EXPECT_FALSE(read_json("lib_ads_data.json").contains("last_banner_update"));
+}
+
 TEST_F(BannerTest, TheHouseBannerIsFetchedOnceADayAndYieldsToANetwork) {
     ask_for_house_banner();
     respond("/serkova/banners.php?app=quendalo_kids&store=play&orientation=portrait&suffix=-hd", 200,
