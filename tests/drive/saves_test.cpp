@@ -122,7 +122,7 @@ public:
         add(".png", picture, "image/png");
     }
 
-    /// The driver's command that answers the request for `url`.
+    /// The driver's command that answers a request that it reported.
     [[nodiscard]] std::string respond(const Json& request) const {
         const std::string url = request.at("url");
         for (const auto& [part, answer] : answers_) {
@@ -277,14 +277,18 @@ TEST_P(KilledInASave, LeavesEveryFileItsOldOrItsNewContent) {
     const host::TemporaryDirectory data, reference, trace;
     std::mt19937 chance(GetParam());
     int killed = 0;
-    std::map<Files, Contents> contents_after;
+    struct Expected {
+        Contents saved;
+        Files left;  ///< at the end
+    };
+    std::map<Files, Expected> expected_after;
     for (int round = 0; killed < kills && round < 2 * kills; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         // The same visit, unkilled and traced, from the same files, shows every content that the visit saves. The
         // files soon come back to where they were, so a visit is played once for each state.
         const Files before = files_in(data.path() / "documents");
-        auto& contents = contents_after[before];
-        if (contents.empty()) {
+        Expected& expected = expected_after[before];
+        if (expected.left.empty()) {
             fs::remove_all(reference.path());
             fs::copy(data.path(), reference.path(), fs::copy_options::recursive);
             const fs::path log = trace.path() / "writes";
@@ -292,7 +296,7 @@ TEST_P(KilledInASave, LeavesEveryFileItsOldOrItsNewContent) {
             ASSERT_TRUE(unkilled.ended);
             ASSERT_EQ(unkilled.scenes.front(), "menu");
             ASSERT_THAT(unkilled.errors, testing::IsEmpty());
-            contents = saved_in(log, reference.path() / "documents");
+            expected = {saved_in(log, reference.path() / "documents"), files_in(reference.path() / "documents")};
         }
 
         const auto& [call, most] = moments[chance() % std::size(moments)];
@@ -302,12 +306,17 @@ TEST_P(KilledInASave, LeavesEveryFileItsOldOrItsNewContent) {
         const Visit visit = play(servers, data.path(), {.prefix = strace});
         ASSERT_TRUE(visit.ended || visit.killed) << "the driver died another way under " << strace;
         killed += visit.killed ? 1 : 0;
-        for (const auto& [name, content] : files_in(data.path() / "documents")) {
+        const Files after = files_in(data.path() / "documents");
+        for (const auto& [name, content] : after) {
             const auto old = before.find(name);
             const bool is_old = old != before.end() && old->second == content;
             EXPECT_TRUE(is_whole(name, content)) << name << " after a kill at " << call << " " << nth;
-            EXPECT_TRUE(is_old || contents[name].contains(content))
+            EXPECT_TRUE(is_old || expected.saved[name].contains(content))
                 << name << " after a kill at " << call << " " << nth;
+        }
+        for (const auto& [name, content] : before) {
+            EXPECT_TRUE(after.contains(name) || !expected.left.contains(name))
+                << name << " is gone after a kill at " << call << " " << nth;
         }
     }
     EXPECT_EQ(killed, kills);
