@@ -149,6 +149,14 @@ TEST(Pictures, TheVariantThatSuitsTheScreenIsChosenAndEitherIsEnough) {
     }
 }
 
+TEST_F(DisplayTree, AFilesCheckedPixelsMakeItsTextureAndAreNotKeptAfter) {
+    write_document("snap.png", png({10, 10}));
+    const auto picture = engine.stage.textures().load("snap.png", Directory::documents);
+    ASSERT_TRUE(engine.files.remove("snap.png"));
+    EXPECT_NE(picture->texture->id(), no_texture);
+    EXPECT_FALSE(picture->texture->bitmap());
+}
+
 TEST_F(DisplayTree, APictureThatIsCorruptOrHugeIsNothing) {
     const std::string good = png({64, 64});
     for (const std::string& bytes : {std::string(), std::string("<html>"), good.substr(0, good.size() / 2),

@@ -106,13 +106,16 @@ std::optional<Picture> Textures::read(std::string_view file, Directory directory
     Texture::Source source = [&graphics = graphics_, path = *path, use] {
         return use == Use::mask ? brightness_as_alpha(graphics.decode_image(path)) : graphics.decode_image(path);
     };
-    // A resource is trusted until it is drawn. Any other file may be corrupt now or gone by then.
+    // A resource is trusted until it is drawn. Any other file may be corrupt now or gone by then, so its pixels are
+    // decoded now and kept for their first use, which makes the texture as a rule; later ones read the file again.
     if (directory != Directory::resources) {
         auto bitmap = source();
         if (!bitmap) {
             return std::nullopt;
         }
-        source = [bitmap = std::move(bitmap)] { return bitmap; };
+        source = [held = std::make_shared<std::optional<Bitmap>>(std::move(bitmap)), decode = std::move(source)] {
+            return *held ? std::exchange(*held, std::nullopt) : decode();
+        };
     }
     const double density = hd && use == Use::picture ? 2 : 1;
     return Picture{
