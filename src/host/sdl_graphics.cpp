@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <stdexcept>
 #include <utility>
 
@@ -20,6 +21,8 @@ using engine::PixelSize;
 using engine::TextureId;
 
 constexpr int indices_per_quad = 6;
+/// The driver frees a texture of this size into the allocator, which keeps the pages; over many games they add up.
+constexpr int pixels_worth_returning = 512 * 512;
 
 void check(bool worked, std::string_view what) {
     if (!worked) {
@@ -35,6 +38,12 @@ SDL_Rect to_sdl(const engine::Rect& rect) {
     const int left = pixel(rect.left);
     const int top = pixel(rect.top);
     return {left, top, pixel(rect.right) - left, pixel(rect.bottom) - top};
+}
+
+void return_free_pages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -89,7 +98,12 @@ TextureId SdlGraphics::create_target(PixelSize size) {
 
 void SdlGraphics::destroy_texture(TextureId texture) {
     if (const auto node = textures_.extract(texture)) {
+        PixelSize size;
+        SDL_QueryTexture(node.mapped(), nullptr, nullptr, &size.width, &size.height);
         SDL_DestroyTexture(node.mapped());
+        if (size.width * size.height >= pixels_worth_returning) {
+            return_free_pages();
+        }
     }
 }
 
