@@ -101,9 +101,13 @@ void SdlGraphics::destroy_texture(TextureId texture) {
         PixelSize size;
         SDL_QueryTexture(node.mapped(), nullptr, nullptr, &size.width, &size.height);
         SDL_DestroyTexture(node.mapped());
-        if (size.width * size.height >= pixels_worth_returning) {
-            return_free_pages();
-        }
+        large_texture_freed_ = large_texture_freed_ || size.width * size.height >= pixels_worth_returning;
+    }
+}
+
+void SdlGraphics::return_freed_memory() {
+    if (std::exchange(large_texture_freed_, false)) {
+        return_free_pages();
     }
 }
 

@@ -33,6 +33,10 @@ public:
     void draw(engine::TextureId target, const engine::DrawList& list, std::optional<engine::Pixel> clear) override;
     engine::Bitmap read_pixels(engine::TextureId target) override;
 
+    /// Hands back to the system the pages that large textures destroyed since the last call left with the allocator.
+    /// It takes a few milliseconds when there are any, so the host calls it once a frame has been shown.
+    void return_freed_memory();
+
     /// Null for `no_texture`.
     [[nodiscard]] SDL_Texture* find(engine::TextureId texture) const;
 
@@ -45,6 +49,7 @@ private:
     std::map<engine::TextureId, SDL_Texture*> textures_;
     engine::TextureId last_id_ = engine::no_texture;
     std::vector<int> quad_indices_;
+    bool large_texture_freed_ = false;
 };
 
 }  // namespace host

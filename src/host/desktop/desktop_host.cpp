@@ -201,6 +201,7 @@ void DesktopHost::draw() {
     }
     SDL_RenderPresent(&window_->renderer());
     window_stale_ = false;
+    graphics_.return_freed_memory();
 }
 
 engine::PixelSize DesktopHost::drawable_size() const {
