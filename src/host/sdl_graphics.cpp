@@ -40,12 +40,6 @@ SDL_Rect to_sdl(const engine::Rect& rect) {
     return {left, top, pixel(rect.right) - left, pixel(rect.bottom) - top};
 }
 
-void return_free_pages() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
 }  // namespace
 
 SdlGraphics::SdlGraphics(std::function<SDL_Renderer&()> renderer)
@@ -106,9 +100,11 @@ void SdlGraphics::destroy_texture(TextureId texture) {
 }
 
 void SdlGraphics::return_freed_memory() {
+#ifdef __GLIBC__
     if (std::exchange(large_texture_freed_, false)) {
-        return_free_pages();
+        malloc_trim(0);
     }
+#endif
 }
 
 SDL_Texture* SdlGraphics::find(TextureId texture) const {
