@@ -7,7 +7,7 @@ build_packages=(
     libcurl4-openssl-dev libssl-dev ca-certificates nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
     # Drawing, also where there is no graphics card or no display.
-    libegl1 libegl-mesa0 libgl1 libgles2 libgl1-mesa-dri
+    libegl1 libegl-mesa0 libgl1 libgles2 libgl1-mesa-dri libpixman-1-dev
     # The pictures and sounds.
     python3 python3-fonttools python3-numpy python3-mido librsvg2-bin fonts-open-sans
     fluidsynth fluidr3mono-gm-soundfont sox libsox-fmt-base

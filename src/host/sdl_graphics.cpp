@@ -99,6 +99,10 @@ void SdlGraphics::destroy_texture(TextureId texture) {
     }
 }
 
+void SdlGraphics::present(std::span<const engine::Rect> /*changed*/) {
+    SDL_RenderPresent(&renderer_());
+}
+
 void SdlGraphics::return_freed_memory() {
 #ifdef __GLIBC__
     if (std::exchange(large_texture_freed_, false)) {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/ports/graphics.hpp"
+#include "host/screen_graphics.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -15,7 +15,7 @@ namespace host {
 class Fonts;
 
 /// The graphics port on SDL's accelerated renderer.
-class SdlGraphics : public engine::Graphics {
+class SdlGraphics : public ScreenGraphics {
 public:
     /// `renderer` is first asked when pixels are needed, so a run that never draws opens no graphics device.
     /// The renderer must outlive this. Drawing throws when it lacks render targets or custom blends.
@@ -33,9 +33,10 @@ public:
     void draw(engine::TextureId target, const engine::DrawList& list, std::optional<engine::Pixel> clear) override;
     engine::Bitmap read_pixels(engine::TextureId target) override;
 
-    /// Hands back to the system the pages that large textures destroyed since the last call left with the allocator.
-    /// It takes a few milliseconds when there are any, so the host calls it once a frame has been shown.
-    void return_freed_memory();
+    void present(std::span<const engine::Rect> changed) override;
+    /// Hands back the pages that large textures destroyed since the last call left with the allocator.
+    void return_freed_memory() override;
+    [[nodiscard]] std::string_view name() const override { return "gpu"; }
 
     /// Null for `no_texture`.
     [[nodiscard]] SDL_Texture* find(engine::TextureId texture) const;

@@ -79,8 +79,10 @@ void Stage::deliver(const TouchEvent& event) {
     }
 }
 
-void Stage::draw(const Rect& viewport) {
+const std::vector<Rect>& Stage::draw(const Rect& viewport, bool /*whole*/) {
     graphics_.draw(no_texture, flatten(viewport), opaque_black);
+    drawn_anew_.assign(1, viewport);
+    return drawn_anew_;
 }
 
 const DrawList& Stage::flatten(const Rect& viewport) {

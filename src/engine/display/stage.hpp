@@ -40,8 +40,10 @@ public:
 
     /// Whether the screen would look different from when it was last drawn.
     [[nodiscard]] bool needs_drawing() const { return root_->content_changed_; }
-    /// Draws the whole screen into `viewport` (in pixels) of the host's screen.
-    void draw(const Rect& viewport);
+    /// Draws the screen into `viewport` (in pixels) of the host's screen, which keeps what it showed from one draw to
+    /// the next: only what changed since the last draw is drawn anew, unless `whole`. Answers the rectangles (in the
+    /// host's pixels) that were drawn anew; none when nothing changed. They are good until the next call.
+    const std::vector<Rect>& draw(const Rect& viewport, bool whole = false);
     /// The first half of `draw`: the screen as quads, good until the next call.
     const DrawList& flatten(const Rect& viewport);
     /// The whole screen at the device's pixel size.
@@ -84,6 +86,7 @@ private:
     const Screen& screen_;
     Textures textures_;
     DrawList screen_list_;
+    std::vector<Rect> drawn_anew_;
     Ref<Object> focus_;
     std::optional<TouchEvent> touch_;
     std::vector<std::unique_ptr<Object>> removed_;

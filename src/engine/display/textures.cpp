@@ -65,8 +65,9 @@ TextureId Texture::id() {
 Textures::Textures(Graphics& graphics, const Files& files, bool prefer_hd)
     : graphics_(graphics), files_(files), prefer_hd_(prefer_hd) {}
 
-std::optional<Picture> Textures::load(std::string_view file, Directory directory) {
-    return directory == Directory::resources ? load_resource(file, Use::picture) : read(file, directory, Use::picture);
+std::optional<Picture> Textures::load(std::string_view file, Directory directory, PixelSize largest) {
+    return directory == Directory::resources ? load_resource(file, Use::picture)
+                                             : read(file, directory, Use::picture, largest);
 }
 
 Picture Textures::require(std::string_view file) {
@@ -95,12 +96,12 @@ std::optional<Picture> Textures::load_resource(std::string_view file, Use use) {
     return found->second.picture;
 }
 
-std::optional<Picture> Textures::read(std::string_view file, Directory directory, Use use) {
+std::optional<Picture> Textures::read(std::string_view file, Directory directory, Use use, PixelSize largest) {
     const std::string hd_file = hd_name(file);
     const bool hd = (prefer_hd_ || !files_.exists(file, directory)) && files_.exists(hd_file, directory);
     const auto path = files_.path(hd ? hd_file : file, directory);
     const auto pixels = path ? graphics_.image_size(*path) : std::nullopt;
-    if (!pixels) {
+    if (!pixels || pixels->width > largest.width || pixels->height > largest.height) {
         return std::nullopt;
     }
     Texture::Source source = [&graphics = graphics_, path = *path, use] {

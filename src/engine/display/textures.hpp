@@ -52,9 +52,13 @@ class Textures {
 public:
     Textures(Graphics& graphics, const Files& files, bool prefer_hd);
 
+    static constexpr PixelSize largest_image{Graphics::max_image_side, Graphics::max_image_side};
+
     /// The "-hd" or the plain variant, whichever suits the screen or is the only one there.
-    /// Nothing when the file is missing, corrupt or too large.
-    std::optional<Picture> load(std::string_view file, Directory directory = Directory::resources);
+    /// Nothing when the file is missing or corrupt, or when its header says that it is wider or taller than `largest`
+    /// (then nothing of it is decoded).
+    std::optional<Picture> load(std::string_view file, Directory directory = Directory::resources,
+                                PixelSize largest = largest_image);
     /// The same for a picture that ships with the app: its absence is a fault, and throws.
     Picture require(std::string_view file);
     /// A resource whose brightness becomes its alpha. Its size is its pixels, in either variant.
@@ -74,7 +78,7 @@ private:
         std::uint64_t last_asked = 0;
     };
 
-    std::optional<Picture> read(std::string_view file, Directory directory, Use use);
+    std::optional<Picture> read(std::string_view file, Directory directory, Use use, PixelSize largest = largest_image);
     std::optional<Picture> load_resource(std::string_view file, Use use);
 
     Graphics& graphics_;

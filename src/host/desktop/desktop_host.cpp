@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <glm/common.hpp>
@@ -195,11 +196,13 @@ bool DesktopHost::needs_drawing() const {
 
 void DesktopHost::draw() {
     const Rect viewport = letterbox(device_.info().pixels, drawable_size());
-    engine_.stage.draw(viewport);
+    const auto& changed = engine_.stage.draw(viewport, window_stale_ || sheet_);
     if (sheet_) {
         sheet_->draw(engine::no_texture, viewport);
     }
-    SDL_RenderPresent(&window_->renderer());
+    const engine::PixelSize window = drawable_size();
+    const std::array whole{Rect{0, 0, static_cast<double>(window.width), static_cast<double>(window.height)}};
+    graphics_.present(window_stale_ || sheet_ ? std::span<const Rect>(whole) : std::span<const Rect>(changed));
     window_stale_ = false;
     graphics_.return_freed_memory();
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "host/screen_graphics.hpp"
+
+struct SDL_Window;
+
+namespace host {
+
+/// The graphics port drawn by the processor, on pixman: premultiplied pixels, composited in horizontal bands on several
+/// threads. It needs no graphics device and loads no GL library.
+class PixmanGraphics : public ScreenGraphics {
+public:
+    /// Draws the screen into `window`'s surface, first asked for when the screen is drawn and again after a resize, and
+    /// presents it with update rectangles. The window must outlive this. `threads` 0: one for each core.
+    explicit PixmanGraphics(std::function<SDL_Window&()> window, int threads = 0);
+    /// A screen of its own, of `screen` pixels, that is never shown.
+    explicit PixmanGraphics(engine::PixelSize screen, int threads = 0);
+    ~PixmanGraphics() override;
+
+    std::optional<engine::PixelSize> image_size(const std::filesystem::path& file) override;
+    std::optional<engine::Bitmap> decode_image(const std::filesystem::path& file) override;
+    std::optional<std::string> encode_image(const engine::Bitmap& bitmap, engine::ImageFormat format) override;
+    engine::PixelSize measure_text(const engine::TextLayout& layout) override;
+    std::optional<engine::Bitmap> render_text(const engine::TextLayout& layout) override;
+    engine::TextureId create_texture(const engine::Bitmap& bitmap) override;
+    engine::TextureId create_target(engine::PixelSize size) override;
+    void destroy_texture(engine::TextureId texture) override;
+    void draw(engine::TextureId target, const engine::DrawList& list, std::optional<engine::Pixel> clear) override;
+    engine::Bitmap read_pixels(engine::TextureId target) override;
+
+    void present(std::span<const engine::Rect> changed) override;
+    void return_freed_memory() override;
+    [[nodiscard]] std::string_view name() const override { return "cpu"; }
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace host

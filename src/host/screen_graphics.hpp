@@ -1,0 +1,23 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "engine/ports/graphics.hpp"
+
+namespace host {
+
+/// A graphics port with a screen of its own: what `draw` draws on with `no_texture`. The screen keeps its pixels from
+/// one frame to the next, so a frame need only draw what changed.
+class ScreenGraphics : public engine::Graphics {
+public:
+    /// Shows the screen. Only what lies within `changed` (in the screen's pixels) differs from what was shown last.
+    virtual void present(std::span<const engine::Rect> changed) = 0;
+    /// Hands back to the system the memory that freed textures left with the allocator. It may take a few milliseconds,
+    /// so the host calls it once a frame has been shown.
+    virtual void return_freed_memory() {}
+    /// "gpu" or "cpu", for the log.
+    [[nodiscard]] virtual std::string_view name() const = 0;
+};
+
+}  // namespace host
