@@ -25,7 +25,7 @@ public:
     std::optional<std::string> encode_image(const engine::Bitmap& bitmap, engine::ImageFormat format) override;
     engine::PixelSize measure_text(const engine::TextLayout& layout) override;
     std::optional<engine::Bitmap> render_text(const engine::TextLayout& layout) override;
-    engine::TextureId create_texture(const engine::Bitmap& bitmap) override;
+    engine::TextureId create_texture(engine::Bitmap bitmap) override;
     engine::TextureId create_target(engine::PixelSize size) override;
     void destroy_texture(engine::TextureId texture) override;
     void draw(engine::TextureId target, const engine::DrawList& list, std::optional<engine::Pixel> clear) override;

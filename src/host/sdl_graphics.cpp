@@ -79,7 +79,7 @@ TextureId SdlGraphics::create(PixelSize size, int access) {
     return last_id_;
 }
 
-TextureId SdlGraphics::create_texture(const Bitmap& bitmap) {
+TextureId SdlGraphics::create_texture(Bitmap bitmap) {
     const TextureId id = create(bitmap.size, SDL_TEXTUREACCESS_STATIC);
     const int pitch = bitmap.size.width * static_cast<int>(sizeof(Pixel));
     check(SDL_UpdateTexture(find(id), nullptr, bitmap.pixels.data(), pitch) == 0, "fill a texture");

@@ -56,8 +56,8 @@ TextureId Texture::id() {
     if (!id_ && !source_) {
         id_ = graphics_.create_target(pixels_);
     } else if (!id_) {
-        const auto pixels = bitmap();
-        id_ = pixels ? graphics_.create_texture(*pixels) : no_texture;
+        auto pixels = bitmap();
+        id_ = pixels ? graphics_.create_texture(*std::move(pixels)) : no_texture;
     }
     return *id_;
 }

@@ -92,7 +92,8 @@ public:
     /// White letters. Nothing when there is nothing to draw.
     virtual std::optional<Bitmap> render_text(const TextLayout& layout) = 0;
 
-    virtual TextureId create_texture(const Bitmap& bitmap) = 0;
+    /// Takes the pixels, so that a back end that keeps them in memory need not copy them.
+    virtual TextureId create_texture(Bitmap bitmap) = 0;
     /// A texture that can be drawn into.
     virtual TextureId create_target(PixelSize size) = 0;
     virtual void destroy_texture(TextureId texture) = 0;
