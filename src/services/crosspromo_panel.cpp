@@ -86,7 +86,8 @@ void CrosspromoPanel::add_header(engine::Group& front) {
     close.on_touch([this, &close](const engine::TouchEvent& event) {
         if (enabled_ && ends_on(close, event)) {
             set_enabled(false);
-            items["top_close"].transition = toolkit::bounce(close, close_bounce, {.callback = [this] { fade_out(); }});
+            items["top_close"].transition =
+                toolkit::bounce(close, close_bounce, {.callback = close.lifetime().guard([this] { fade_out(); })});
         }
         return true;
     });
@@ -203,7 +204,8 @@ void CrosspromoPanel::touch(engine::Group& icon, const Game& game, const engine:
             report_tap(game);
             open_store_link(game);
         };
-        game_selected_ = toolkit::bounce(icon, icon_bounce(grid_.icon_scale), {.callback = bounced});
+        game_selected_ =
+            toolkit::bounce(icon, icon_bounce(grid_.icon_scale), {.callback = icon.lifetime().guard(bounced)});
     }
 }
 
