@@ -16,7 +16,7 @@
 /// guards itself with that object's lifetime.
 ///
 ///     constexpr std::array<BounceStep, 2> pulse{{{100ms, 1.2}, {50ms, 1}}};
-///     bounce_ = bounce(button, pulse, {.callback = [this] { go_on(); }});
+///     bounce_ = bounce(button, pulse, {.callback = button.lifetime().guard([this] { go_on(); })});
 namespace toolkit {
 
 class StepLists;
