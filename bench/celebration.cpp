@@ -2,6 +2,7 @@
 #include "benchmarks.hpp"
 #include "game/steps.hpp"
 #include "host/sdl_blend.hpp"
+#include "host/sdl_graphics.hpp"
 #include "measure.hpp"
 #include "watched_party.hpp"
 
@@ -134,7 +135,7 @@ void busy_celebration(benchmark::State& state, Report& report) {
         copies.add(copying.ms());
 
         if (frame % frames_between_drawings == 0) {
-            const StraightToSdl calls(copy, party.graphics);
+            const StraightToSdl calls(copy, dynamic_cast<const host::SdlGraphics&>(party.graphics));
             party.draw();  // or whichever came first would find the caches cold
             ours.measure(party, [&] { party.submit(); });
             straight.measure(party, [&] { calls.submit(&party.renderer()); });

@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "host/curl_transport.hpp"
+#include "host/pixman_graphics.hpp"
+#include "host/sdl_graphics.hpp"
 
 namespace host {
 
@@ -20,6 +22,14 @@ engine::DeviceInfo device_for(const VirtualHostOptions& options) {
     engine::DeviceInfo info = device_profile(options.device);
     info.pixels = options.screen.value_or(info.pixels);
     return info;
+}
+
+std::unique_ptr<ScreenGraphics> graphics_for(const VirtualHostOptions& options,
+                                             std::function<SDL_Renderer&()> renderer) {
+    if (options.renderer == Renderer::cpu) {
+        return std::make_unique<PixmanGraphics>(device_for(options).pixels);
+    }
+    return std::make_unique<SdlGraphics>(std::move(renderer));
 }
 
 /// Rounded to a binary fraction of a millisecond: such times add up without error, so a wait ends exactly on time.
@@ -34,11 +44,12 @@ Duration end_of_frame(std::int64_t frame) {
 
 VirtualHost::VirtualHost(const VirtualHostOptions& options)
     : temporary_data_(options.data_dir.empty() ? std::make_unique<TemporaryDirectory>() : nullptr),
+      graphics_(graphics_for(options, [this]() -> SDL_Renderer& { return renderer(); })),
       device(journal, device_for(options),
              prepare_directories(options.resources.empty() ? resource_directory() : options.resources,
                                  temporary_data_ ? temporary_data_->path() : options.data_dir),
              options.clock),
-      graphics([this]() -> SDL_Renderer& { return renderer(); }),
+      graphics(*graphics_),
       mixer(journal),
       transport(journal, options.real_network ? std::make_unique<CurlTransport>(options.ca_file) : nullptr),
       plugins(journal, options.seed),
@@ -119,6 +130,9 @@ void VirtualHost::shot(const std::filesystem::path& file) {
 }
 
 SDL_Renderer& VirtualHost::renderer() {
+    if (graphics.name() != "gpu") {
+        throw std::logic_error("the processor draws without a renderer");
+    }
     if (!window_) {
         window_ = SdlWindow::offscreen(device.info().pixels);
     }

@@ -10,11 +10,12 @@
 #include "engine/engine.hpp"
 #include "host/device_profiles.hpp"
 #include "host/directories.hpp"
+#include "host/renderer.hpp"
+#include "host/screen_graphics.hpp"
 #include "host/scripted/scripted_device.hpp"
 #include "host/scripted/scripted_mixer.hpp"
 #include "host/scripted/scripted_plugins.hpp"
 #include "host/scripted/scripted_transport.hpp"
-#include "host/sdl_graphics.hpp"
 #include "host/sdl_window.hpp"
 
 namespace host {
@@ -29,6 +30,7 @@ struct VirtualHostOptions {
     bool real_network = false;
     std::filesystem::path ca_file;
     engine::Config config;
+    Renderer renderer = Renderer::gpu;
 };
 
 /// The real engine and renderer with no window, on a virtual clock, behind ports that are watched and scripted.
@@ -36,6 +38,7 @@ class VirtualHost {
     // These come first because they have to outlive the ports.
     std::unique_ptr<TemporaryDirectory> temporary_data_;
     std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<ScreenGraphics> graphics_;
 
 public:
     /// Throws for an unknown device or a data directory that cannot be made.
@@ -43,7 +46,7 @@ public:
 
     Journal journal;
     ScriptedDevice device;
-    SdlGraphics graphics;
+    ScreenGraphics& graphics;
     ScriptedMixer mixer;
     ScriptedTransport transport;
     ScriptedPlugins plugins;
@@ -79,7 +82,7 @@ public:
 
     /// Writes the screen as a PNG at the device's pixel size. Throws when that fails.
     void shot(const std::filesystem::path& file);
-    /// Opens the graphics device when it is first asked for.
+    /// Opens the graphics device when it is first asked for. Throws when the processor draws.
     SDL_Renderer& renderer();
 
     /// Hears each phase of a touch before the engine does.
