@@ -190,7 +190,7 @@ TEST_F(IphoneTest, TheGameIsSilentDuringANetworksAd) {
         EXPECT_TRUE(engine.audio.is_paused(music));
         EXPECT_EQ(events("audio").back()["value"], 0.0001);
         wait(1ms);
-        EXPECT_EQ(engine.audio.is_paused(music), music_on == false);
+        EXPECT_EQ(engine.audio.is_paused(music), music_on != true);
         EXPECT_EQ(events("audio").back()["value"], 1);
     }
     shell.settings.targetPlatform = Edition::play;
