@@ -67,6 +67,10 @@ void CreativeController::show_creative() {
     }
     const Json template_data = shell_.tables.loadTable(*file).value_or(Json());
     CreativeView* view = new_creative_view(shell_, gate_, creative, template_data, protocol_.view());
+    if (view != nullptr && !view->has_close_control()) {
+        view->destroy();
+        view = nullptr;
+    }
     if (view == nullptr) {
         return notify("display_error", creative, Failure{"Creative creation error"});
     }

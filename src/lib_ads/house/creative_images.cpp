@@ -1,8 +1,29 @@
 #include "lib_ads/house/creative_images.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "shell/shell.hpp"
 
 namespace lib_ads::house {
+
+engine::PixelSize largest_picture(const shell::Shell& shell) {
+    engine::Size screen{shell.settings.design_game_width, shell.settings.design_game_height};
+    if (const engine::Size content = shell.engine.screen.content(); content.width > content.height) {
+        std::swap(screen.width, screen.height);
+    }
+    constexpr double hd_pixels_per_unit = 2;
+    return {static_cast<int>(std::ceil(screen.width * hd_pixels_per_unit)),
+            static_cast<int>(std::ceil(screen.height * hd_pixels_per_unit))};
+}
+
+bool is_drawable(shell::Shell& shell, std::string_view file) {
+    return shell.engine.stage.textures().load(file, engine::Directory::documents, largest_picture(shell)).has_value();
+}
+
+CreativeImages::CreativeImages(shell::Shell& shell, const Creative::Assets& assets)
+    : textures_(shell.engine.stage.textures()), assets_(assets), largest_(largest_picture(shell)) {}
 
 std::optional<engine::Picture> CreativeImages::load(const std::string& asset) {
     const auto path = assets_.find(asset);
@@ -13,7 +34,7 @@ std::optional<engine::Picture> CreativeImages::load(const std::string& asset) {
     const auto [entry, is_new] = by_file_.try_emplace(cached->file);
     auto& picture = entry->second;
     if (is_new && bytes_left_ > 0) {
-        picture = textures_.load(cached->file, engine::Directory::documents);
+        picture = textures_.load(cached->file, engine::Directory::documents, largest_);
         const auto bytes = static_cast<std::int64_t>(picture ? picture->texture->bytes() : 0);
         bytes_left_ -= bytes;
         largest_picture_ = std::max(largest_picture_, bytes);

@@ -23,7 +23,8 @@ struct Failure {
     std::optional<std::string> url;      ///< of the request that went wrong
 };
 
-/// Asks for a creative and brings its template and its images into the cache, one request at a time.
+/// Asks for a creative and brings its template and its images into the cache, one request at a time. An image counts
+/// as cached only once it decodes.
 class CreativeLoader {
 public:
     /// Ends a load, never from inside `load`: with no failure, all that the creative needs is in the cache.
@@ -44,7 +45,9 @@ private:
     void on_template(const engine::HttpResponse& response, const std::string& file);
     void queue_images();
     void download_next();
-    void on_image(const engine::HttpResponse& response);
+    /// Whether `file` is in the cache and decodes. A file that does not is removed.
+    bool is_cached(const std::string& file);
+    void on_image(const engine::HttpResponse& response, const std::string& file);
     /// Ends the load unless the answer for `subject` came with an accepted status.
     bool check_status(const engine::HttpResponse& response, std::string_view subject);
 
