@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/native_event.hpp"
+#include "lib_ads/house/creative_images.hpp"
 #include "shell/shell.hpp"
 
 namespace lib_ads::house {
@@ -30,7 +31,8 @@ CreativeController::CreativeController(shell::Shell& shell, services::ParentalGa
       debug_(std::move(debug)),
       app_id_(std::move(app_id)),
       request_url_(protocol.request_url(app_id_.value_or(""))),
-      loader_(shell, request_url_, [this](const std::optional<Failure>& failure) { on_loaded(failure); }) {
+      loader_(shell, request_url_, largest_picture(shell.settings, protocol.view()),
+              [this](const std::optional<Failure>& failure) { on_loaded(failure); }) {
     if (shell.settings.debug) {
         debug_listener_ = shell.engine.bus.listen<engine::NativeEvent>([this](const engine::NativeEvent& event) {
             if (event.name == "debug_close_creative" && view_) {

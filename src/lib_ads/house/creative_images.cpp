@@ -8,22 +8,24 @@
 
 namespace lib_ads::house {
 
-engine::PixelSize largest_picture(const shell::Shell& shell) {
-    engine::Size screen{shell.settings.design_game_width, shell.settings.design_game_height};
-    if (const engine::Size content = shell.engine.screen.content(); content.width > content.height) {
+engine::PixelSize largest_picture(const shell::Settings& settings, engine::Size view) {
+    // The server is told the view's size, and may as well draw for the largest screen; a tall phone's safe area is
+    // taller than that.
+    engine::Size screen{settings.design_game_width, settings.design_game_height};
+    if (view.width > view.height) {
         std::swap(screen.width, screen.height);
     }
     constexpr double hd_pixels_per_unit = 2;
-    return {static_cast<int>(std::ceil(screen.width * hd_pixels_per_unit)),
-            static_cast<int>(std::ceil(screen.height * hd_pixels_per_unit))};
+    const auto pixels = [](double units) { return static_cast<int>(std::ceil(units * hd_pixels_per_unit)); };
+    return {pixels(std::max(screen.width, view.width)), pixels(std::max(screen.height, view.height))};
 }
 
-bool is_drawable(shell::Shell& shell, std::string_view file) {
-    return shell.engine.stage.textures().load(file, engine::Directory::documents, largest_picture(shell)).has_value();
+bool is_drawable(shell::Shell& shell, std::string_view file, engine::PixelSize largest) {
+    return shell.engine.stage.textures().load(file, engine::Directory::documents, largest).has_value();
 }
 
-CreativeImages::CreativeImages(shell::Shell& shell, const Creative::Assets& assets)
-    : textures_(shell.engine.stage.textures()), assets_(assets), largest_(largest_picture(shell)) {}
+CreativeImages::CreativeImages(shell::Shell& shell, const Creative::Assets& assets, engine::Size view)
+    : textures_(shell.engine.stage.textures()), assets_(assets), largest_(largest_picture(shell.settings, view)) {}
 
 std::optional<engine::Picture> CreativeImages::load(const std::string& asset) {
     const auto path = assets_.find(asset);

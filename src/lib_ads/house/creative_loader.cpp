@@ -26,8 +26,9 @@ bool is_worth_caching(const HttpResponse& response) {
 
 }  // namespace
 
-CreativeLoader::CreativeLoader(shell::Shell& shell, std::string request_url, Callback on_done)
-    : shell_(shell), request_url_(std::move(request_url)), on_done_(std::move(on_done)) {}
+CreativeLoader::CreativeLoader(shell::Shell& shell, std::string request_url, engine::PixelSize largest,
+                               Callback on_done)
+    : shell_(shell), request_url_(std::move(request_url)), largest_(largest), on_done_(std::move(on_done)) {}
 
 void CreativeLoader::load(std::string_view url_params) {
     cancel();
@@ -117,7 +118,7 @@ bool CreativeLoader::is_cached(const std::string& file) {
         return false;
     }
     // A picture that was cached broken, or before pictures were checked, is fetched again.
-    if (!is_drawable(shell_, file)) {
+    if (!is_drawable(shell_, file, largest_)) {
         shell_.engine.files.remove(file);
         return false;
     }
@@ -133,7 +134,7 @@ void CreativeLoader::on_image(const HttpResponse& response, const std::string& f
             Failure{.info = "asset content_type error: " + response.header("Content-Type"), .url = response.url});
     }
     // A creative whose picture is missing would be a black screen, perhaps without its close control.
-    if (!is_drawable(shell_, file)) {
+    if (!is_drawable(shell_, file, largest_)) {
         shell_.engine.files.remove(file);
         return on_done_(Failure{.info = "asset image error", .url = response.url});
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/geometry.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/ports/transport.hpp"
 #include "lib_ads/house/creative.hpp"
@@ -30,7 +31,8 @@ public:
     /// Ends a load, never from inside `load`: with no failure, all that the creative needs is in the cache.
     using Callback = std::function<void(const std::optional<Failure>&)>;
 
-    CreativeLoader(shell::Shell& shell, std::string request_url, Callback on_done);
+    /// Images larger than `largest` count as broken.
+    CreativeLoader(shell::Shell& shell, std::string request_url, engine::PixelSize largest, Callback on_done);
 
     /// Abandons the load in progress. `url_params` is appended to the creative request as it is.
     void load(std::string_view url_params);
@@ -53,6 +55,7 @@ private:
 
     shell::Shell& shell_;
     std::string request_url_;
+    engine::PixelSize largest_;
     Callback on_done_;
     Creative creative_;
     std::deque<AssetFile> download_queue_;

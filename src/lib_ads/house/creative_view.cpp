@@ -56,7 +56,7 @@ CreativeView::CreativeView(engine::Stage& stage, shell::Shell& shell, services::
     for (const char* name : {"back", "main", "front"}) {
         add_layer(name);
     }
-    CreativeImages images(shell, creative.assets.value());
+    CreativeImages images(shell, creative.assets.value(), layout.view);
     int index = 0;
     for (const LayoutItem& item : layout.items) {
         ++index;

@@ -224,6 +224,18 @@ TEST(HouseAds, AnImageIsCachedOnlyWhenItDecodesWithinAFullHdScreen) {
     }
 }
 
+TEST(HouseAds, APictureMayFillATallPhonesSafeAreaAtTheHdScale) {
+    for (const auto& [height, cached] : {std::pair{1423, true}, {1424, false}}) {
+        House house({.device = "android-phone"});
+        house.load();
+        house.serve(creative_answer);
+        ASSERT_THAT(house.requested_urls().at(0), HasSubstr("&w=320&h=711.11111111111&"));
+        house.serve(template_answer);
+        house.respond(house.newest(), 200, house.png({720, height}), "image/png");
+        EXPECT_EQ(house.engine.files.exists("xpcache/pic-hd.png"), cached) << height;
+    }
+}
+
 TEST(HouseAds, APictureThatWasCachedBrokenIsFetchedAgain) {
     House house;
     house.write_document("xpcache/card", template_answer["template"].dump());
