@@ -24,17 +24,24 @@ public:
         return engine.screen.uses_hd() && engine.files.exists(hd, engine::Directory::resources) ? hd
                                                                                                 : std::string(picture);
     }
-    /// Decodes and uploads what is new on the screen, and hands the frame to the graphics driver.
+    /// Decodes and uploads what is new on the screen, and hands the frame to the graphics driver. The processor has
+    /// the pixels made when this returns.
     void submit() {
         engine.stage.draw(viewport());
-        SDL_RenderFlush(&renderer());
+        if (on_gpu()) {
+            SDL_RenderFlush(&renderer());
+        }
     }
     /// Waits until the driver has made the pixels, which without a graphics card it does in software.
     void rasterise() {
+        if (!on_gpu()) {
+            return;
+        }
         const SDL_Rect corner{0, 0, 1, 1};
         engine::Pixel pixel;
         SDL_RenderReadPixels(&renderer(), &corner, SDL_PIXELFORMAT_RGBA32, pixel.data(), sizeof(pixel));
     }
+    [[nodiscard]] bool on_gpu() const { return graphics.name() == "gpu"; }
     void draw() {
         submit();
         rasterise();

@@ -30,7 +30,9 @@ using engine::Vertex;
 static_assert(std::endian::native == std::endian::little, "pixels are kept as 32-bit ARGB words");
 
 /// Fewer rows than this are not worth a thread of their own.
-constexpr int rows_per_band = 64;
+constexpr int rows_per_band = 32;
+/// Bands for each thread: a band that takes longer is then made up for by the others.
+constexpr int bands_per_thread = 4;
 /// A texture of this size, freed, leaves pages with the allocator that are worth handing back.
 constexpr int pixels_worth_returning = 512 * 512;
 
@@ -71,22 +73,17 @@ struct Canvas {
 struct Surface {
     PixelSize size;
     std::vector<Pixel> pixels;
-    /// Every pixel is a shade of white (red, green and blue equal to alpha), so a tint can be drawn through it.
-    bool white = false;
 
     [[nodiscard]] Canvas canvas() {
         return {reinterpret_cast<std::uint32_t*>(pixels.data()), size.width * 4, size, PIXMAN_a8r8g8b8};
     }
 };
 
-/// Turns red-green-blue-alpha bytes into ARGB words in place and answers whether they are all white.
-bool to_words(std::vector<Pixel>& pixels) {
-    bool white = true;
+/// Turns red-green-blue-alpha bytes into ARGB words in place.
+void to_words(std::vector<Pixel>& pixels) {
     for (Pixel& pixel : pixels) {
         std::swap(pixel[0], pixel[2]);
-        white = white && pixel[0] == pixel[3] && pixel[1] == pixel[3] && pixel[2] == pixel[3];
     }
-    return white;
 }
 
 pixman_color_t to_pixman(Pixel color) {
@@ -371,8 +368,7 @@ private:
         const int width = box.right - box.left;
         const int height = box.bottom - box.top;
         const Pixel tint = corners->color;
-        const bool grey = tint[0] == tint[3] && tint[1] == tint[3] && tint[2] == tint[3];
-        if (!same_colour(corners) || (run.texture && !run.texture->white && !grey)) {
+        if (!same_colour(corners)) {
             shaded(run, corners, box, map);
             return;
         }
@@ -385,27 +381,56 @@ private:
         pixman_image_t* texture = sampled(*run.texture, *map);
         const int x = box.left + map->shift_x;
         const int y = box.top + map->shift_y;
-        if (run.texture->white && tint != Pixel{255, 255, 255, 255}) {
-            // White letters and sparks: the tint itself is drawn, through the texture's alpha.
-            pixman_image_t* source = solid(tint);
-            pixman_image_composite32(run.op, source, texture, target_, 0, 0, x, y, box.left, box.top, width, height);
-            pixman_image_unref(source);
+        const bool grey = tint[0] == tint[3] && tint[1] == tint[3] && tint[2] == tint[3];
+        const auto& m = map->transform.matrix;
+        const bool turned = m[0][1] != 0 || m[1][0] != 0;
+        // pixman scales a picture quickly only as a source that it copies or draws over what is there, and has no
+        // quick way for a turned one. Otherwise one pass is quicker than three.
+        if (grey && (map->shifted || turned || run.op == PIXMAN_OP_OVER || run.op == PIXMAN_OP_SRC)) {
+            pixman_image_t* fade = tint[3] == 255 ? nullptr : solid(tint);
+            pixman_image_composite32(run.op, texture, fade, target_, x, y, 0, 0, box.left, box.top, width, height);
+            if (fade) {
+                pixman_image_unref(fade);
+            }
             return;
         }
-        pixman_image_t* fade = tint[3] == 255 ? nullptr : solid(tint);
-        pixman_image_composite32(run.op, texture, fade, target_, x, y, 0, 0, box.left, box.top, width, height);
-        if (fade) {
-            pixman_image_unref(fade);
+        // Sampled first on its own, tinted there channel by channel, and then drawn as it stands: each step on the
+        // covered pixels alone.
+        pixman_image_t* image = scratch(box);
+        pixman_image_composite32(PIXMAN_OP_SRC, texture, nullptr, image, x, y, 0, 0, 0, 0, width, height);
+        if (constexpr Pixel white{255, 255, 255, 255}; tint != white) {
+            // What is there, kept by as much as white is let through the tint.
+            pixman_image_t* light = solid(white);
+            pixman_image_t* colour = solid(tint);
+            pixman_image_set_component_alpha(colour, grey ? 0 : 1);
+            pixman_image_composite32(PIXMAN_OP_IN_REVERSE, light, colour, image, 0, 0, 0, 0, 0, 0, width, height);
+            pixman_image_unref(colour);
+            pixman_image_unref(light);
         }
+        pixman_image_composite32(run.op, image, nullptr, target_, 0, 0, 0, 0, box.left, box.top, width, height);
+        pixman_image_unref(image);
     }
 
-    /// A quad whose colour changes across it, or that tints a coloured texture: each pixel worked out here, then drawn.
-    void shaded(const Run& run, const Vertex* corners, const Box& box, const std::optional<Mapping>& map) {
+    /// A picture of the band's own for what covers `box`, drawn on only where the quad covers it.
+    pixman_image_t* scratch(const Box& box) {
         const int width = box.right - box.left;
         const int height = box.bottom - box.top;
         scratch_.resize(static_cast<std::size_t>(width) * height);
-        Canvas canvas{reinterpret_cast<std::uint32_t*>(scratch_.data()), width * 4, {width, height}};
-        pixman_image_t* image = canvas.image();
+        pixman_image_t* image =
+            Canvas{reinterpret_cast<std::uint32_t*>(scratch_.data()), width * 4, {width, height}}.image();
+        pixman_region32_t region;
+        pixman_region32_init_rects(&region, boxes_.data(), static_cast<int>(boxes_.size()));
+        pixman_region32_translate(&region, -box.left, -box.top);
+        pixman_image_set_clip_region32(image, &region);
+        pixman_region32_fini(&region);
+        return image;
+    }
+
+    /// A quad whose colour changes across it: each pixel worked out here, then drawn.
+    void shaded(const Run& run, const Vertex* corners, const Box& box, const std::optional<Mapping>& map) {
+        const int width = box.right - box.left;
+        const int height = box.bottom - box.top;
+        pixman_image_t* image = scratch(box);
         if (run.texture) {
             pixman_image_t* texture = sampled(*run.texture, *map);
             pixman_image_composite32(PIXMAN_OP_SRC, texture, nullptr, image, box.left + map->shift_x,
@@ -593,8 +618,8 @@ std::optional<Bitmap> PixmanGraphics::render_text(const engine::TextLayout& layo
 
 TextureId PixmanGraphics::create_texture(Bitmap bitmap) {
     bitmap.pixels.resize(static_cast<std::size_t>(bitmap.size.width) * bitmap.size.height);
-    const bool white = to_words(bitmap.pixels);
-    state_->textures[++state_->last_id] = {bitmap.size, std::move(bitmap.pixels), white};
+    to_words(bitmap.pixels);
+    state_->textures[++state_->last_id] = {bitmap.size, std::move(bitmap.pixels)};
     return state_->last_id;
 }
 
@@ -621,11 +646,8 @@ void PixmanGraphics::draw(TextureId target, const engine::DrawList& list, std::o
         }
         vertices += 4 * batch.quad_count;
     }
-    if (target != engine::no_texture) {
-        state_->textures.at(target).white = false;
-    }
     const int height = canvas.size.height;
-    const int bands = std::clamp(height / rows_per_band, 1, 2 * state_->threads);
+    const int bands = std::clamp(height / rows_per_band, 1, bands_per_thread * state_->threads);
     state_->run_bands(bands, [&](int band) {
         Band drawing(canvas, {0, height * band / bands, canvas.size.width, height * (band + 1) / bands});
         if (clear) {
