@@ -26,14 +26,18 @@ public:
     }
     /// Decodes and uploads what is new on the screen, and hands the frame to the graphics driver.
     void submit() {
-        engine.stage.draw(viewport());
+        engine.stage.draw(viewport(), true);
         SDL_RenderFlush(&renderer());
     }
-    /// Waits until the driver has made the pixels, which without a graphics card it does in software.
+    /// Waits until the driver has made the pixels of the screen and of the window, which without a graphics card it
+    /// does in software.
     void rasterise() {
         const SDL_Rect corner{0, 0, 1, 1};
         engine::Pixel pixel;
-        SDL_RenderReadPixels(&renderer(), &corner, SDL_PIXELFORMAT_RGBA32, pixel.data(), sizeof(pixel));
+        for (SDL_Texture* target : {&graphics.screen(), static_cast<SDL_Texture*>(nullptr)}) {
+            SDL_SetRenderTarget(&renderer(), target);
+            SDL_RenderReadPixels(&renderer(), &corner, SDL_PIXELFORMAT_RGBA32, pixel.data(), sizeof(pixel));
+        }
     }
     void draw() {
         submit();
