@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/text.hpp"
+#include "host/sdl_graphics.hpp"
 #include "support/party.hpp"
 
 namespace bench {
@@ -29,15 +30,13 @@ public:
         engine.stage.draw(viewport(), true);
         SDL_RenderFlush(&renderer());
     }
-    /// Waits until the driver has made the pixels of the screen and of the window, which without a graphics card it
-    /// does in software.
+    /// Waits until the driver has made the screen's pixels, which without a graphics card it does in software.
     void rasterise() {
         const SDL_Rect corner{0, 0, 1, 1};
         engine::Pixel pixel;
-        for (SDL_Texture* target : {&graphics.screen(), static_cast<SDL_Texture*>(nullptr)}) {
-            SDL_SetRenderTarget(&renderer(), target);
-            SDL_RenderReadPixels(&renderer(), &corner, SDL_PIXELFORMAT_RGBA32, pixel.data(), sizeof(pixel));
-        }
+        SDL_SetRenderTarget(&renderer(), &dynamic_cast<host::SdlGraphics&>(graphics).screen());
+        SDL_RenderReadPixels(&renderer(), &corner, SDL_PIXELFORMAT_RGBA32, pixel.data(), sizeof(pixel));
+        SDL_SetRenderTarget(&renderer(), nullptr);
     }
     void draw() {
         submit();
