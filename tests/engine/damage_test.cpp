@@ -100,6 +100,40 @@ TEST_F(Redrawing, AReorderDamagesOneOfTheTwoThatOverlap) {
     EXPECT_THAT(draw(), testing::AnyOf(ElementsAre(on_screen(back)), ElementsAre(on_screen(front))));
 }
 
+/// A group that paints a plate behind its children and a card in front of them or behind.
+class Card : public Group {
+public:
+    using Group::Group;
+    void set_in_front(bool in_front) {
+        in_front_ = in_front;
+        changed();
+    }
+
+protected:
+    void paint(const Painter& painter) override {
+        painter.fill({-20, -20, 20, 20}, blue);
+        if (!in_front_) {
+            painter.fill({-10, -10, 10, 10}, red);
+        }
+        paint_children(painter);
+        if (in_front_) {
+            painter.fill({-10, -10, 10, 10}, red);
+        }
+    }
+
+private:
+    bool in_front_ = false;
+};
+
+TEST_F(Redrawing, WhatPaintsAroundItsChildrenIsDamagedWhenItsPartsChangePlaces) {
+    auto& card = root.add_at<Card>({100, 100});
+    card.add<Rectangle>(Size{30, 30}, green);
+    root.add_at<Rectangle>({250, 400}, Size{30, 30}, green);
+    draw();
+    card.set_in_front(true);
+    EXPECT_THAT(draw(), ElementsAre(in_pixels(Rect::centred({40, 40}, card.position()))));
+}
+
 TEST_F(Redrawing, AStillScreenAndAChangeThatChangesNoPixelDrawNothing) {
     auto& box = root.add_at<Rectangle>({100, 100}, Size{40, 40}, red);
     auto& hidden = root.add_at<Rectangle>({200, 100}, Size{40, 40}, red);

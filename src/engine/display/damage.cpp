@@ -99,6 +99,7 @@ const std::vector<Rect>& Damage::compare(const DrawList& list, std::span<const Q
     next_.places.clear();
     const Vertex* quad = list.vertices.data();
     const QuadOrigin* origin = origins.data();
+    const void* last_owner = nullptr;
     for (const auto& batch : list.batches) {
         for (std::size_t i = 0; i < batch.quad_count; ++i, quad += 4, ++origin) {
             const auto [place, added] = next_.places.try_emplace(origin->owner, next_.painted.size());
@@ -106,6 +107,11 @@ const std::vector<Rect>& Damage::compare(const DrawList& list, std::span<const Q
                 next_.painted.push_back({origin->owner, std::nullopt, Digest::start});
             }
             Painted& painted = next_.painted[place->second];
+            if (!added && origin->owner != last_owner) {
+                // It paints around another, so where that other stands among its quads is part of what it shows.
+                painted.digest = Digest(painted.digest).add(last_owner).value();
+            }
+            last_owner = origin->owner;
             painted.digest = folded(painted.digest, quad, batch, origin->texture_version);
             if (const auto box = bounds_of(quad, batch.clip)) {
                 painted.bounds = painted.bounds ? painted.bounds->united(*box) : *box;

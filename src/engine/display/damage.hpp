@@ -13,9 +13,9 @@ namespace engine {
 
 /// Where a screen's draw list differs from the one drawn before it.
 ///
-/// Each owner of quads is compared with itself: its quads, their state and the drawings of their textures. One that
-/// changed, appeared or vanished damages its old and its new bounds; one that only changed its place among the others
-/// damages its bounds.
+/// Each owner of quads is compared with itself: its quads, their state, the drawings of their textures and the owners
+/// that its quads stand around. One that changed, appeared or vanished damages its old and its new bounds; one that
+/// only changed its place among the others damages its bounds.
 class Damage {
 public:
     /// More rectangles than this become one around them all.
