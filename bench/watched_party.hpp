@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/text.hpp"
+#include "host/sdl_graphics.hpp"
 #include "support/party.hpp"
 
 namespace bench {
@@ -27,19 +28,21 @@ public:
     /// Decodes and uploads what is new on the screen, and hands the frame to the graphics driver. The processor has
     /// the pixels made when this returns.
     void submit() {
-        engine.stage.draw(viewport());
+        engine.stage.draw(viewport(), true);
         if (on_gpu()) {
             SDL_RenderFlush(&renderer());
         }
     }
-    /// Waits until the driver has made the pixels, which without a graphics card it does in software.
+    /// Waits until the driver has made the screen's pixels, which without a graphics card it does in software.
     void rasterise() {
         if (!on_gpu()) {
             return;
         }
         const SDL_Rect corner{0, 0, 1, 1};
         engine::Pixel pixel;
+        SDL_SetRenderTarget(&renderer(), &dynamic_cast<host::SdlGraphics&>(graphics).screen());
         SDL_RenderReadPixels(&renderer(), &corner, SDL_PIXELFORMAT_RGBA32, pixel.data(), sizeof(pixel));
+        SDL_SetRenderTarget(&renderer(), nullptr);
     }
     [[nodiscard]] bool on_gpu() const { return graphics.name() == "gpu"; }
     void draw() {

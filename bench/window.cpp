@@ -83,6 +83,8 @@ void still_screen(benchmark::State& state, Report& report) {
     report.add(
         state, "cpu_percent",
         {"  share of a core, with the music playing", "%", ours.at(0), bare, "an SDL window playing silence", 1});
+    report.add(state, "menu_cpu_percent",
+               {"menu at rest, its Start button bouncing: share of a core", "%", ours.at(2), bare, "the same", 2});
 }
 
 void memory(benchmark::State& state, Report& report) {

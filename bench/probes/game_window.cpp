@@ -1,12 +1,14 @@
 // The game on the desktop host, as its own main file starts it, taking one measure of itself.
 //
 //     game-window start DEVICE     the milliseconds from the start routine to the first frame that shows the menu
-//     game-window still SECONDS    the percentage of a core that a still game screen takes, and the frames drawn
+//     game-window still SECONDS    the percentage of a core that a still game screen takes, and the frames drawn; then
+//                                  the same for the menu at rest, whose Start button bounces now and then
 //     game-window replay < TAPE    the peak megabytes after each game on the tape
 
 #include <SDL.h>
 #include <algorithm>
 #include <iostream>
+#include <sstream>
 #include <stdexcept>
 
 #include "app/app.hpp"
@@ -53,24 +55,28 @@ int start(host::DesktopHost& desktop) {
 
 int still(host::DesktopHost& desktop, engine::Duration time) {
     constexpr auto menu_is_up = 1500ms;
-    constexpr auto workshop_is_still = 4s;
+    constexpr auto workshop_settles = 2500ms;
 
     engine::Engine& engine = desktop.engine();
     app::App app(engine, {});
     bench::CpuMeter meter;
     int frames = 0;
+    std::ostringstream menu;
     on_frame_shown = [&] { ++frames; };
-    const auto pressing = engine.scheduler.after(menu_is_up, [&] {
+    const auto start_measuring = [&] {
+        meter = {};
+        frames = 0;
+    };
+    const auto on_menu = engine.scheduler.after(menu_is_up, start_measuring);
+    const auto pressing = engine.scheduler.after(menu_is_up + time, [&] {
+        menu << meter.percent() << ' ' << frames;
         const engine::Point button = start_button(engine).value();
         engine.touch(engine::TouchPhase::began, button);
         engine.touch(engine::TouchPhase::ended, button);
     });
-    const auto beginning = engine.scheduler.after(workshop_is_still, [&] {
-        meter = {};
-        frames = 0;
-    });
-    const auto ending = engine.scheduler.after(workshop_is_still + time, [&] {
-        std::cout << meter.percent() << ' ' << frames;
+    const auto in_workshop = engine.scheduler.after(menu_is_up + time + workshop_settles, start_measuring);
+    const auto ending = engine.scheduler.after(menu_is_up + time + workshop_settles + time, [&] {
+        std::cout << meter.percent() << ' ' << frames << ' ' << menu.str();
         close_window();
     });
     const int status = desktop.run();

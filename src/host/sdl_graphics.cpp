@@ -46,6 +46,9 @@ SdlGraphics::SdlGraphics(std::function<SDL_Renderer&()> renderer)
     : renderer_(std::move(renderer)), fonts_(std::make_unique<Fonts>()) {}
 
 SdlGraphics::~SdlGraphics() {
+    if (screen_) {
+        SDL_DestroyTexture(screen_);
+    }
     for (const auto& [id, texture] : textures_) {
         SDL_DestroyTexture(texture);
     }
@@ -99,8 +102,40 @@ void SdlGraphics::destroy_texture(TextureId texture) {
     }
 }
 
-void SdlGraphics::present(std::span<const engine::Rect> /*changed*/) {
-    SDL_RenderPresent(&renderer_());
+SDL_Texture& SdlGraphics::screen() {
+    SDL_Renderer* renderer = &renderer_();
+    PixelSize size;
+    SDL_SetRenderTarget(renderer, nullptr);
+    check(SDL_GetRendererOutputSize(renderer, &size.width, &size.height) == 0, "measure the window");
+    if (!screen_ || size != screen_size_) {
+        if (screen_) {
+            SDL_DestroyTexture(std::exchange(screen_, nullptr));
+        }
+        screen_ =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
+        check(screen_ != nullptr, "make the screen");
+        screen_size_ = size;
+        SDL_SetTextureBlendMode(screen_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderTarget(renderer, screen_);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer);
+        SDL_SetRenderTarget(renderer, nullptr);
+    }
+    return *screen_;
+}
+
+SDL_Texture& SdlGraphics::target_of(TextureId texture) {
+    return texture == engine::no_texture ? screen() : *textures_.at(texture);
+}
+
+void SdlGraphics::present(std::span<const engine::Rect> changed) {
+    if (changed.empty()) {
+        return;
+    }
+    SDL_Renderer* renderer = &renderer_();
+    SDL_Texture& shown = screen();
+    check(SDL_RenderCopy(renderer, &shown, nullptr, nullptr) == 0, "show the screen");
+    SDL_RenderPresent(renderer);
 }
 
 void SdlGraphics::return_freed_memory() {
@@ -117,7 +152,7 @@ SDL_Texture* SdlGraphics::find(TextureId texture) const {
 
 void SdlGraphics::draw(TextureId target, const engine::DrawList& list, std::optional<Pixel> clear) {
     SDL_Renderer* renderer = &renderer_();
-    check(SDL_SetRenderTarget(renderer, find(target)) == 0, "draw into a texture");
+    check(SDL_SetRenderTarget(renderer, &target_of(target)) == 0, "draw into a texture");
     if (clear) {
         const auto [r, g, b, a] = *clear;
         SDL_SetRenderDrawColor(renderer, r, g, b, a);
@@ -160,7 +195,7 @@ void SdlGraphics::draw_batch(const engine::DrawList::Batch& batch, const engine:
 Bitmap SdlGraphics::read_pixels(TextureId target) {
     SDL_Renderer* renderer = &renderer_();
     Bitmap bitmap;
-    SDL_SetRenderTarget(renderer, find(target));
+    SDL_SetRenderTarget(renderer, &target_of(target));
     SDL_GetRendererOutputSize(renderer, &bitmap.size.width, &bitmap.size.height);
     bitmap.pixels.resize(static_cast<std::size_t>(bitmap.size.width) * bitmap.size.height);
     const int status = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),

@@ -40,14 +40,20 @@ public:
 
     /// Null for `no_texture`.
     [[nodiscard]] SDL_Texture* find(engine::TextureId texture) const;
+    /// The screen's own target, as large as the window's drawable, which keeps its pixels from one frame to the next:
+    /// presenting leaves the window's back buffer undefined. Made anew, black, when the window's size changes.
+    SDL_Texture& screen();
 
 private:
     engine::TextureId create(engine::PixelSize size, int access);
+    SDL_Texture& target_of(engine::TextureId texture);
     void draw_batch(const engine::DrawList::Batch& batch, const engine::Vertex* vertices);
 
     std::function<SDL_Renderer&()> renderer_;
     std::unique_ptr<Fonts> fonts_;
     std::map<engine::TextureId, SDL_Texture*> textures_;
+    SDL_Texture* screen_ = nullptr;
+    engine::PixelSize screen_size_;
     engine::TextureId last_id_ = engine::no_texture;
     std::vector<int> quad_indices_;
     bool large_texture_freed_ = false;

@@ -145,7 +145,7 @@ void Group::paint(const Painter& painter) {
 void Group::paint_children(const Painter& painter, std::size_t first) {
     for (std::size_t i = first; i < children_.size(); ++i) {
         if (Object& child = *children_[i]; child.shown()) {
-            child.paint(painter.within(child.to_parent(), child.alpha_));
+            child.paint(painter.within(child.to_parent(), child.alpha_).owned_by(&child));
         }
     }
 }

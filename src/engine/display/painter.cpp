@@ -19,6 +19,12 @@ Painter Painter::within(const Transform& to_parent, double alpha) const {
     return inner;
 }
 
+Painter Painter::owned_by(const void* owner) const {
+    Painter inner = *this;
+    inner.owner_ = owner;
+    return inner;
+}
+
 Painter Painter::clipped(const Rect& box) const {
     Painter inner = *this;
     const Rect pixels = apply(transform_, box);
@@ -27,8 +33,8 @@ Painter Painter::clipped(const Rect& box) const {
 }
 
 void Painter::picture(Texture& texture, const Rect& box, const Rect& region, Color tint, Blend blend) const {
-    if (const TextureId id = texture.id(); id != no_texture) {
-        add_box(id, box, region, tint, blend);
+    if (texture.id() != no_texture) {
+        add_box(&texture, box, region, tint, blend);
     }
 }
 
@@ -41,7 +47,7 @@ void Painter::aligned_picture(Texture& texture, const Rect& box, Color tint, Ble
 
 void Painter::fill(const Rect& box, Color color, Blend blend) const {
     if (color.a > 0) {
-        add_box(no_texture, box, whole_texture, color, blend);
+        add_box(nullptr, box, whole_texture, color, blend);
     }
 }
 
@@ -49,14 +55,14 @@ void Painter::fill(const std::array<Corner, 4>& corners, Blend blend) const {
     for (const Corner& corner : corners) {
         add_vertex(corner.position, premultiplied(corner.color), {0, 0});
     }
-    count_quad(no_texture, blend);
+    count_quad(nullptr, blend);
 }
 
 double Painter::density() const {
     return std::hypot(transform_[1][0], transform_[1][1]);
 }
 
-void Painter::add_box(TextureId texture, const Rect& box, const Rect& region, Color tint, Blend blend) const {
+void Painter::add_box(Texture* texture, const Rect& box, const Rect& region, Color tint, Blend blend) const {
     const Pixel color = premultiplied(tint);
     add_vertex({box.left, box.top}, color, {region.left, region.top});
     add_vertex({box.right, box.top}, color, {region.right, region.top});
@@ -71,13 +77,17 @@ void Painter::add_vertex(Point position, Pixel color, Point uv) const {
                                static_cast<float>(uv.x), static_cast<float>(uv.y)});
 }
 
-void Painter::count_quad(TextureId texture, Blend blend) const {
+void Painter::count_quad(Texture* drawn, Blend blend) const {
+    const TextureId texture = drawn ? drawn->id() : no_texture;
     auto& batches = list_->batches;
     if (batches.empty() || batches.back().texture != texture || batches.back().blend != blend ||
         batches.back().clip != clip_) {
         batches.push_back({texture, blend, clip_});
     }
     ++batches.back().quad_count;
+    if (origins_) {
+        origins_->push_back({owner_, drawn ? drawn->version() : 0});
+    }
 }
 
 Pixel Painter::premultiplied(Color color) const {

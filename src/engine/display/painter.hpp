@@ -1,13 +1,21 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/display/textures.hpp"
 #include "engine/display/transform.hpp"
 #include "engine/ports/graphics.hpp"
 
 namespace engine {
+
+/// Who painted a quad, and which drawing of its texture it shows: what tells one screen's quads from the next's.
+struct QuadOrigin {
+    const void* owner = nullptr;
+    std::uint64_t texture_version = 0;
+};
 
 /// What an object paints with. It is a value: each object gets its own, set up for the object's coordinates.
 class Painter {
@@ -18,10 +26,14 @@ public:
     };
     static constexpr Rect whole_texture{0, 0, 1, 1};
 
-    Painter(DrawList& list, const Transform& to_pixels) : list_(&list), transform_(to_pixels) {}
+    /// With `origins`, each quad added to the list also adds its origin there.
+    Painter(DrawList& list, const Transform& to_pixels, std::vector<QuadOrigin>* origins = nullptr)
+        : list_(&list), origins_(origins), transform_(to_pixels) {}
 
     /// A painter for a child's coordinates.
     [[nodiscard]] Painter within(const Transform& to_parent, double alpha = 1) const;
+    /// The same, with `owner` as the origin of what it paints.
+    [[nodiscard]] Painter owned_by(const void* owner) const;
     [[nodiscard]] Painter clipped(const Rect& box) const;
 
     /// Fills `box` with the part `region` (in fractions) of the texture, multiplied by `tint`.
@@ -37,12 +49,14 @@ public:
     [[nodiscard]] double density() const;
 
 private:
-    void add_box(TextureId texture, const Rect& box, const Rect& region, Color tint, Blend blend) const;
+    void add_box(Texture* texture, const Rect& box, const Rect& region, Color tint, Blend blend) const;
     void add_vertex(Point position, Pixel color, Point uv) const;
-    void count_quad(TextureId texture, Blend blend) const;
+    void count_quad(Texture* texture, Blend blend) const;
     [[nodiscard]] Pixel premultiplied(Color color) const;
 
     DrawList* list_;
+    std::vector<QuadOrigin>* origins_;
+    const void* owner_ = nullptr;
     Transform transform_;
     double alpha_ = 1;
     std::optional<Rect> clip_;

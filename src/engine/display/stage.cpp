@@ -79,17 +79,28 @@ void Stage::deliver(const TouchEvent& event) {
     }
 }
 
-const std::vector<Rect>& Stage::draw(const Rect& viewport, bool /*whole*/) {
-    graphics_.draw(no_texture, flatten(viewport), opaque_black);
-    drawn_anew_.assign(1, viewport);
-    return drawn_anew_;
+const std::vector<Rect>& Stage::draw(const Rect& viewport, bool whole) {
+    const DrawList& list = flatten(viewport);
+    if (whole) {
+        damage_.forget();
+    }
+    const std::vector<Rect>& changed = damage_.compare(list, screen_origins_, viewport);
+    if (damage_.whole()) {
+        graphics_.draw(no_texture, list, opaque_black);
+    } else if (!changed.empty()) {
+        graphics_.draw(no_texture, redrawn_within(list, changed, opaque_black), std::nullopt);
+    }
+    return changed;
 }
 
 const DrawList& Stage::flatten(const Rect& viewport) {
     screen_list_.vertices.clear();
     screen_list_.batches.clear();
+    screen_origins_.clear();
     root_->content_changed_ = false;
-    root_->paint(Painter(screen_list_, mapping(screen_.actual(), viewport)).clipped(screen_.actual()));
+    root_->paint(Painter(screen_list_, mapping(screen_.actual(), viewport), &screen_origins_)
+                     .owned_by(root_.get())
+                     .clipped(screen_.actual()));
     return screen_list_;
 }
 
@@ -99,6 +110,7 @@ void Stage::render(Texture& target, const Rect& area, std::optional<Pixel> clear
     DrawList list;
     paint(Painter(list, mapping(area, {0, 0, static_cast<double>(width), static_cast<double>(height)})));
     graphics_.draw(target.id(), list, clear);
+    target.drawn_into();
 }
 
 Bitmap Stage::capture() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/scheduler.hpp"
+#include "engine/display/damage.hpp"
 #include "engine/display/group.hpp"
 #include "engine/display/painter.hpp"
 #include "engine/display/screen.hpp"
@@ -69,7 +70,8 @@ public:
     [[nodiscard]] const Files& files() const { return files_; }
     [[nodiscard]] Textures& textures() { return textures_; }
     [[nodiscard]] const Textures& textures() const { return textures_; }
-    /// Draws what `paint` paints within `area` into the whole of `target`.
+    /// Draws what `paint` paints within `area` into the whole of `target`. Where the screen shows `target`, it is drawn
+    /// anew.
     void render(Texture& target, const Rect& area, std::optional<Pixel> clear,
                 const std::function<void(const Painter&)>& paint);
 
@@ -86,7 +88,8 @@ private:
     const Screen& screen_;
     Textures textures_;
     DrawList screen_list_;
-    std::vector<Rect> drawn_anew_;
+    std::vector<QuadOrigin> screen_origins_;
+    Damage damage_;
     Ref<Object> focus_;
     std::optional<TouchEvent> touch_;
     std::vector<std::unique_ptr<Object>> removed_;

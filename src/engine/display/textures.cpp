@@ -1,6 +1,7 @@
 #include "engine/display/textures.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <fmt/format.h>
 #include <stdexcept>
 #include <utility>
@@ -34,10 +35,19 @@ Picture or_throw(std::optional<Picture> picture, std::string_view file) {
     return *std::move(picture);
 }
 
+std::uint64_t next_version() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 }  // namespace
 
 Texture::Texture(Graphics& graphics, std::size_t& bytes_in_use, PixelSize pixels, Source source)
-    : graphics_(graphics), bytes_in_use_(bytes_in_use), pixels_(pixels), source_(std::move(source)) {
+    : graphics_(graphics),
+      bytes_in_use_(bytes_in_use),
+      pixels_(pixels),
+      source_(std::move(source)),
+      version_(next_version()) {
     bytes_in_use_ += bytes();
 }
 
@@ -46,6 +56,10 @@ Texture::~Texture() {
     if (id_.value_or(no_texture) != no_texture) {
         graphics_.destroy_texture(*id_);
     }
+}
+
+void Texture::drawn_into() {
+    version_ = next_version();
 }
 
 std::size_t Texture::bytes() const {

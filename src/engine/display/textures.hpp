@@ -31,6 +31,9 @@ public:
     TextureId id();
     /// The source's pixels, made anew.
     [[nodiscard]] std::optional<Bitmap> bitmap() const { return source_ ? source_() : std::nullopt; }
+    /// Tells apart what textures show: no two share one, and a target's changes whenever it is drawn into.
+    [[nodiscard]] std::uint64_t version() const { return version_; }
+    void drawn_into();
 
 private:
     Graphics& graphics_;
@@ -38,6 +41,7 @@ private:
     PixelSize pixels_;
     Source source_;
     std::optional<TextureId> id_;
+    std::uint64_t version_;
 };
 
 /// A loaded image file. Copies share the pixels.
