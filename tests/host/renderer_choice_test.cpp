@@ -2,9 +2,11 @@
 #include <gmock/gmock.h>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 #include "host/renderer_choice.hpp"
+#include "host/scripted/virtual_host.hpp"
 #include "support/process.hpp"
 
 namespace {
@@ -86,6 +88,24 @@ TEST(RendererChoice, TheProbeFindsWhatAWindowHereGetsWithoutLoadingGlHere) {
     EXPECT_EQ(probed.renderer, here.renderer);
     EXPECT_EQ(probed.line(), here.line());
     EXPECT_NE(test::gl_libraries_mapped(), "");
+}
+
+TEST(RendererChoice, AVirtualHostDrawsWithWhatTheEnvironmentNames) {
+    const char* was = std::getenv("QUENDALO_RENDERER");
+    const std::string kept = was ? was : "";
+    for (const char* name : {"cpu", "gpu"}) {
+        setenv("QUENDALO_RENDERER", name, 1);
+        EXPECT_EQ(host::VirtualHost().graphics.name(), std::string_view(name));
+    }
+    unsetenv("QUENDALO_RENDERER");
+    EXPECT_EQ(host::VirtualHost().graphics.name(), "gpu");
+    setenv("QUENDALO_RENDERER", "vulkan", 1);
+    EXPECT_THROW(host::renderer_from_environment(), std::invalid_argument);
+    if (was) {
+        setenv("QUENDALO_RENDERER", kept.c_str(), 1);
+    } else {
+        unsetenv("QUENDALO_RENDERER");
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/display/shapes.hpp"
 #include "host/desktop/desktop_host.hpp"
 #include "host/directories.hpp"
+#include "host/scripted/virtual_host.hpp"
 #include "shell/edition.hpp"
 #include "support/process.hpp"
 #include "support/whole_game.hpp"
@@ -102,6 +103,9 @@ protected:
         EXPECT_EQ(desktop.run(), 0);
         thread.join();
         expect({"applicationExit"});
+        if (renderer == host::Renderer::cpu) {
+            EXPECT_EQ(test::gl_libraries_mapped(), "");
+        }
     }
     void xdotool(const std::string& commands) {
         EXPECT_EQ(test::run_shell("xdotool " + engine::replace_all(commands, "WINDOW", window_)).status, 0);
@@ -119,8 +123,9 @@ protected:
 
     Mailbox<std::string> seen;
     host::TemporaryDirectory data;
+    host::Renderer renderer = host::renderer_from_environment();
     host::DesktopHost desktop{
-        {.title = "Cake", .device = "android-small", .data_dir = data.path(), .renderer = host::Renderer::gpu}, {}};
+        {.title = "Cake", .device = "android-small", .data_dir = data.path(), .renderer = renderer}, {}};
     engine::Engine& engine = desktop.engine();
     Canvas& canvas = engine.stage.root().add<Canvas>();
     std::function<void(const std::string&)> on_key = [](const auto&) {};
