@@ -129,9 +129,10 @@ int main(int argc, char** argv) {
     const host::TemporaryDirectory data;
     const std::string mode = argc > 1 ? argv[1] : "";
     const std::string argument = argc > 2 ? argv[2] : "";
-    host::DesktopHost desktop(
-        {.device = mode == "start" ? argument : std::string(host::default_device), .data_dir = data.path()},
-        shell::make_config(app::Build().edition));
+    host::DesktopHost desktop({.device = mode == "start" ? argument : std::string(host::default_device),
+                               .data_dir = data.path(),
+                               .renderer = host::Renderer::gpu},
+                              shell::make_config(app::Build().edition));
     if (mode == "still") {
         return still(desktop, std::chrono::seconds(std::stoi(argument)));
     }

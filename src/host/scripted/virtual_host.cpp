@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fmt/core.h>
 #include <fstream>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -31,6 +33,21 @@ std::unique_ptr<ScreenGraphics> graphics_for(const VirtualHostOptions& options,
     }
     return std::make_unique<SdlGraphics>(std::move(renderer));
 }
+
+}  // namespace
+
+Renderer renderer_from_environment() {
+    const char* name = std::getenv("QUENDALO_RENDERER");
+    if (name == nullptr || name == std::string_view("gpu")) {
+        return Renderer::gpu;
+    }
+    if (name == std::string_view("cpu")) {
+        return Renderer::cpu;
+    }
+    throw std::invalid_argument(fmt::format("QUENDALO_RENDERER is {}, not gpu or cpu", name));
+}
+
+namespace {
 
 /// Rounded to a binary fraction of a millisecond: such times add up without error, so a wait ends exactly on time.
 Duration end_of_frame(std::int64_t frame) {

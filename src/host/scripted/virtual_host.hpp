@@ -20,6 +20,10 @@
 
 namespace host {
 
+/// What a virtual host draws with unless it is told: `QUENDALO_RENDERER`, `gpu` or `cpu`, so that a whole suite can be
+/// run on either back end; the GPU when it is not set. Throws for any other value.
+Renderer renderer_from_environment();
+
 struct VirtualHostOptions {
     std::string device{default_device};
     std::optional<engine::PixelSize> screen;  ///< in place of the profile's pixels
@@ -30,7 +34,7 @@ struct VirtualHostOptions {
     bool real_network = false;
     std::filesystem::path ca_file;
     engine::Config config;
-    Renderer renderer = Renderer::gpu;
+    Renderer renderer = renderer_from_environment();
 };
 
 /// The real engine and renderer with no window, on a virtual clock, behind ports that are watched and scripted.
