@@ -40,6 +40,27 @@ SDL_Rect to_sdl(const engine::Rect& rect) {
     return {left, top, pixel(rect.right) - left, pixel(rect.bottom) - top};
 }
 
+/// SDL's GL renderers draw into a target through a framebuffer that they keep for each size of target, and a texture
+/// deleted while it is attached to a framebuffer that is not bound stays in memory until another target of its size
+/// takes its place, which may be never. So a target is taken off its framebuffer first.
+void detach_from_framebuffer(SDL_Renderer* renderer, SDL_Texture* target) {
+    using Attach = void (*)(unsigned target, unsigned attachment, unsigned texture_target, unsigned texture, int level);
+    constexpr unsigned framebuffer = 0x8D40;
+    constexpr unsigned colour_attachment = 0x8CE0;
+    constexpr unsigned texture_2d = 0x0DE1;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) {
+        return;
+    }
+    // Asked each time: the library goes with the last window that used it, and may come back elsewhere.
+    const auto attach = reinterpret_cast<Attach>(SDL_GL_GetProcAddress("glFramebufferTexture2D"));
+    if (attach && SDL_SetRenderTarget(renderer, target) == 0) {
+        SDL_RenderFlush(renderer);
+        attach(framebuffer, colour_attachment, texture_2d, 0, 0);
+        SDL_SetRenderTarget(renderer, nullptr);
+    }
+}
+
 }  // namespace
 
 SdlGraphics::SdlGraphics(std::function<SDL_Renderer&()> renderer)
@@ -93,7 +114,11 @@ TextureId SdlGraphics::create_target(PixelSize size) {
 void SdlGraphics::destroy_texture(TextureId texture) {
     if (const auto node = textures_.extract(texture)) {
         PixelSize size;
-        SDL_QueryTexture(node.mapped(), nullptr, nullptr, &size.width, &size.height);
+        int access = 0;
+        SDL_QueryTexture(node.mapped(), nullptr, &access, &size.width, &size.height);
+        if (access == SDL_TEXTUREACCESS_TARGET) {
+            detach_from_framebuffer(&renderer_(), node.mapped());
+        }
         SDL_DestroyTexture(node.mapped());
         large_texture_freed_ = large_texture_freed_ || size.width * size.height >= pixels_worth_returning;
     }
