@@ -185,6 +185,19 @@ TEST_P(Pixels, APictureLeftUndrawnGivesUpItsTextureWhichOnlyItsFileMakesAgain) {
     EXPECT_THAT(at(0, -100), IsRgb(255, 0, 0));
 }
 
+TEST_P(Pixels, APictureIsDecodedRowForRow) {
+    Bitmap rows{{300, 150}, {}};  // bands of many pages
+    for (int y = 0; y < rows.size.height; ++y) {
+        for (int x = 0; x < rows.size.width; ++x) {
+            rows.pixels.push_back({static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(x), 255, 255});
+        }
+    }
+    write_document("rows.png", *graphics.encode_image(rows, ImageFormat::png));
+    const auto decoded = engine.stage.textures().load("rows.png", Directory::documents)->texture->bitmap();
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->pixels, rows.pixels);
+}
+
 INSTANTIATE_TEST_SUITE_P(BackEnds, Pixels, both_back_ends, back_end_name);
 
 class TextPixels : public testing::TestWithParam<host::Renderer> {};
