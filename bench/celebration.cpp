@@ -109,7 +109,7 @@ struct DrawTimes {
 
 }  // namespace
 
-void busy_celebration(benchmark::State& state, Report& report) {
+void busy_celebration(benchmark::State& state, Report& report, BackEnd /*back_end*/) {
     WatchedParty party("android-phone");
     celebrate(party);
 

@@ -8,24 +8,30 @@
 
 namespace {
 
+using bench::BackEnd;
+
 struct Benchmark {
     const char* name;
-    void (*run)(benchmark::State&, bench::Report&);
+    void (*run)(benchmark::State&, bench::Report&, BackEnd);
     int iterations;
     int quick_iterations;
+    bool on_both = true;  ///< otherwise on the GPU alone
 };
 
 constexpr Benchmark benchmarks[] = {
-    {"busy_celebration", bench::busy_celebration, 480, 5},
+    {"busy_celebration", bench::busy_celebration, 480, 5, false},
     {"pop_ups", bench::pop_ups, 6, 1},
     {"bites", bench::bites, 1000, 4},
     {"start_routine", bench::start_routine, 7, 1},
+    {"menu_at_rest", bench::menu_at_rest, 10, 1},
     {"still_screen", bench::still_screen, 10, 1},
     {"memory", bench::memory, 100, 1},
 };
 
 void print_help() {
-    fmt::print("Measures the game against its targets. --quick only shows that it can; its figures mean little.\n\n");
+    fmt::print(
+        "Measures the game against its targets, on each back end. --quick only shows that it can; its figures "
+        "mean little.\n\n");
     benchmark::PrintDefaultHelp();
 }
 
@@ -42,9 +48,20 @@ int main(int argc, char** argv) try {
 
     bench::Report report;
     for (const Benchmark& each : benchmarks) {
-        benchmark::RegisterBenchmark(each.name, [&](benchmark::State& state) { each.run(state, report); })
-            ->Iterations(quick ? each.quick_iterations : each.iterations)
-            ->Unit(benchmark::kMillisecond);
+        for (const BackEnd back_end : bench::back_ends) {
+            if (back_end == BackEnd::cpu && !each.on_both) {
+                continue;
+            }
+            const std::string name = fmt::format("{}/{}", each.name, bench::name(back_end));
+            benchmark::RegisterBenchmark(name.c_str(),
+                                         [&, back_end](benchmark::State& state) {
+                                             report.start(each.name,
+                                                          each.on_both ? std::optional(back_end) : std::nullopt);
+                                             each.run(state, report, back_end);
+                                         })
+                ->Iterations(quick ? each.quick_iterations : each.iterations)
+                ->Unit(benchmark::kMillisecond);
+        }
     }
     benchmark::RunSpecifiedBenchmarks();
     report.print();
