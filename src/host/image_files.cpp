@@ -5,9 +5,8 @@
 #include <cstdint>
 #include <fstream>
 #include <span>
-#include <sys/mman.h>
-#include <unistd.h>
 
+#include "host/pages.hpp"
 #include "host/sdl_surface.hpp"
 
 namespace host::image_files {
@@ -99,17 +98,6 @@ Surface surface_over(engine::Pixel* pixels, int width, int height) {
     return Surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
 }
 
-/// Hands the whole pages within `bytes` from `start` back to the system, which gives zeros if they are read again.
-void release_pages(void* start, std::size_t bytes) {
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto from = reinterpret_cast<std::uintptr_t>(start);
-    const std::uintptr_t first = (from + page - 1) / page * page;
-    const std::uintptr_t end = (from + bytes) / page * page;
-    if (end > first) {
-        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
-    }
-}
-
 void premultiply(std::span<engine::Pixel> pixels) {
     for (auto& [r, g, b, a] : pixels) {
         if (a != 255) {
@@ -153,7 +141,7 @@ std::optional<engine::Bitmap> decode(const std::filesystem::path& file) {
         }
         premultiply(pixels);
         if (!SDL_MUSTLOCK(decoded.get())) {
-            release_pages(
+            give_back_pages(
                 static_cast<std::uint8_t*>(decoded->pixels) + static_cast<std::ptrdiff_t>(top) * decoded->pitch,
                 static_cast<std::size_t>(band.h) * decoded->pitch);
         }

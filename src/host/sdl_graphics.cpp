@@ -10,6 +10,7 @@
 
 #include "host/fonts.hpp"
 #include "host/image_files.hpp"
+#include "host/pages.hpp"
 #include "host/sdl_blend.hpp"
 
 namespace host {
@@ -23,6 +24,8 @@ using engine::TextureId;
 constexpr int indices_per_quad = 6;
 /// The driver frees a texture of this size into the allocator, which keeps the pages; over many games they add up.
 constexpr int pixels_worth_returning = 512 * 512;
+/// Rows of a picture handed to the driver at a time.
+constexpr int rows_per_upload = 64;
 
 void check(bool worked, std::string_view what) {
     if (!worked) {
@@ -101,9 +104,17 @@ TextureId SdlGraphics::create(PixelSize size, int access) {
 }
 
 TextureId SdlGraphics::create_texture(Bitmap bitmap) {
+    const auto [width, height] = bitmap.size;
     const TextureId id = create(bitmap.size, SDL_TEXTUREACCESS_STATIC);
-    const int pitch = bitmap.size.width * static_cast<int>(sizeof(Pixel));
-    check(SDL_UpdateTexture(find(id), nullptr, bitmap.pixels.data(), pitch) == 0, "fill a texture");
+    const int pitch = width * static_cast<int>(sizeof(Pixel));
+    // Band by band, handing back the pages of each once the driver has copied it, so that a driver that keeps its
+    // textures in memory never holds the picture twice.
+    for (int top = 0; top < height; top += rows_per_upload) {
+        const SDL_Rect band{0, top, width, std::min(rows_per_upload, height - top)};
+        Pixel* pixels = bitmap.pixels.data() + static_cast<std::ptrdiff_t>(top) * width;
+        check(SDL_UpdateTexture(find(id), &band, pixels, pitch) == 0, "fill a texture");
+        give_back_pages(pixels, static_cast<std::size_t>(band.h) * pitch);
+    }
     return id;
 }
 

@@ -185,7 +185,7 @@ TEST_P(Pixels, APictureLeftUndrawnGivesUpItsTextureWhichOnlyItsFileMakesAgain) {
     EXPECT_THAT(at(0, -100), IsRgb(255, 0, 0));
 }
 
-TEST_P(Pixels, APictureIsDecodedRowForRow) {
+TEST_P(Pixels, APictureIsDecodedAndDrawnRowForRow) {
     Bitmap rows{{300, 150}, {}};  // bands of many pages
     for (int y = 0; y < rows.size.height; ++y) {
         for (int x = 0; x < rows.size.width; ++x) {
@@ -193,9 +193,16 @@ TEST_P(Pixels, APictureIsDecodedRowForRow) {
         }
     }
     write_document("rows.png", *graphics.encode_image(rows, ImageFormat::png));
-    const auto decoded = engine.stage.textures().load("rows.png", Directory::documents)->texture->bitmap();
+    const auto picture = engine.stage.textures().load("rows.png", Directory::documents);
+    ASSERT_TRUE(picture);
+    const auto decoded = picture->texture->bitmap();
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->pixels, rows.pixels);
+
+    group.add<Image>(*picture, Size{300, 150});
+    for (const int row : {10, 100, 140}) {
+        EXPECT_THAT(at(0, row - 74.75), IsRgb(row, 150, 255)) << row;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, Pixels, both_back_ends, back_end_name);
