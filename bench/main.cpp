@@ -2,6 +2,7 @@
 #include <exception>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <span>
 #include <string_view>
 
 #include "benchmarks.hpp"
@@ -15,17 +16,20 @@ struct Benchmark {
     void (*run)(benchmark::State&, bench::Report&, BackEnd);
     int iterations;
     int quick_iterations;
-    bool on_both = true;  ///< otherwise on the GPU alone
+    std::span<const BackEnd> back_ends;
+    bool by_back_end = true;  ///< whether its rows say which back end they were measured on
 };
 
+constexpr BackEnd gpu_alone[] = {BackEnd::gpu};
+
 constexpr Benchmark benchmarks[] = {
-    {"busy_celebration", bench::busy_celebration, 480, 5, false},
-    {"pop_ups", bench::pop_ups, 6, 1},
-    {"bites", bench::bites, 1000, 4},
-    {"start_routine", bench::start_routine, 7, 1},
-    {"menu_at_rest", bench::menu_at_rest, 10, 1},
-    {"still_screen", bench::still_screen, 10, 1},
-    {"memory", bench::memory, 100, 1},
+    {"busy_celebration", bench::busy_celebration, 480, 5, gpu_alone, false},
+    {"pop_ups", bench::pop_ups, 6, 1, bench::both_back_ends},
+    {"bites", bench::bites, 1000, 4, bench::both_back_ends},
+    {"start_routine", bench::start_routine, 7, 1, bench::window_back_ends},
+    {"menu_at_rest", bench::menu_at_rest, 10, 1, bench::window_back_ends},
+    {"still_screen", bench::still_screen, 10, 1, bench::window_back_ends},
+    {"memory", bench::memory, 100, 1, bench::window_back_ends},
 };
 
 void print_help() {
@@ -48,15 +52,12 @@ int main(int argc, char** argv) try {
 
     bench::Report report;
     for (const Benchmark& each : benchmarks) {
-        for (const BackEnd back_end : bench::back_ends) {
-            if (back_end == BackEnd::cpu && !each.on_both) {
-                continue;
-            }
+        for (const BackEnd back_end : each.back_ends) {
             const std::string name = fmt::format("{}/{}", each.name, bench::name(back_end));
             benchmark::RegisterBenchmark(name.c_str(),
                                          [&, back_end](benchmark::State& state) {
                                              report.start(each.name,
-                                                          each.on_both ? std::optional(back_end) : std::nullopt);
+                                                          each.by_back_end ? std::optional(back_end) : std::nullopt);
                                              each.run(state, report, back_end);
                                          })
                 ->Iterations(quick ? each.quick_iterations : each.iterations)

@@ -6,17 +6,21 @@
 #include <string_view>
 #include <vector>
 
+#include "host/renderer.hpp"
+
 namespace bench {
 
 /// What draws: SDL's GL renderer, or the processor. Each figure that depends on it is measured on both.
-enum class BackEnd { gpu, cpu };
+using BackEnd = host::Renderer;
 
 [[nodiscard]] constexpr std::string_view name(BackEnd back_end) {
     return back_end == BackEnd::gpu ? "gpu" : "cpu";
 }
 
-/// Those that the desktop host draws on, and so are measured.
-inline constexpr BackEnd back_ends[] = {BackEnd::gpu};
+/// Those that the virtual host draws on.
+inline constexpr BackEnd both_back_ends[] = {BackEnd::gpu, BackEnd::cpu};
+/// Those that the game's own window draws on.
+inline constexpr BackEnd window_back_ends[] = {BackEnd::gpu};
 
 struct Row {
     std::string what;

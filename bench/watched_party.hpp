@@ -14,7 +14,7 @@ constexpr engine::Duration frame_time = engine::Duration(std::chrono::seconds(1)
 class WatchedParty : public test::Party {
 public:
     explicit WatchedParty(std::string device, BackEnd back_end = BackEnd::gpu)
-        : Party(std::move(device)), back_end(back_end) {}
+        : Party(std::move(device), back_end), back_end(back_end) {}
 
     const BackEnd back_end;
 
