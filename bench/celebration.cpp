@@ -110,7 +110,7 @@ struct DrawTimes {
 
 }  // namespace
 
-void busy_celebration(benchmark::State& state, Report& report) {
+void busy_celebration(benchmark::State& state, Report& report, BackEnd /*back_end*/) {
     WatchedParty party("android-phone");
     celebrate(party);
     // The same party, drawn by the processor.

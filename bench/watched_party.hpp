@@ -4,16 +4,20 @@
 
 #include "engine/core/text.hpp"
 #include "host/sdl_graphics.hpp"
+#include "report.hpp"
 #include "support/party.hpp"
 
 namespace bench {
 
 constexpr engine::Duration frame_time = engine::Duration(std::chrono::seconds(1)) / 60;
 
-/// A party whose screen is really drawn.
+/// A party whose screen is really drawn, on either back end.
 class WatchedParty : public test::Party {
 public:
-    using Party::Party;
+    explicit WatchedParty(std::string device, BackEnd back_end = BackEnd::gpu)
+        : Party(std::move(device), back_end), back_end(back_end) {}
+
+    const BackEnd back_end;
 
     [[nodiscard]] engine::Rect viewport() const {
         const auto [width, height] = device.info().pixels;
@@ -25,17 +29,17 @@ public:
         return engine.screen.uses_hd() && engine.files.exists(hd, engine::Directory::resources) ? hd
                                                                                                 : std::string(picture);
     }
-    /// Decodes and uploads what is new on the screen, and hands the frame to the graphics driver. The processor has
-    /// the pixels made when this returns.
+    /// Decodes and uploads what is new on the screen, and hands the frame to the graphics driver; the processor draws
+    /// it there and then.
     void submit() {
         engine.stage.draw(viewport(), true);
-        if (on_gpu()) {
+        if (back_end == BackEnd::gpu) {
             SDL_RenderFlush(&renderer());
         }
     }
     /// Waits until the driver has made the screen's pixels, which without a graphics card it does in software.
     void rasterise() {
-        if (!on_gpu()) {
+        if (back_end == BackEnd::cpu) {
             return;
         }
         const SDL_Rect corner{0, 0, 1, 1};
@@ -44,7 +48,6 @@ public:
         SDL_RenderReadPixels(&renderer(), &corner, SDL_PIXELFORMAT_RGBA32, pixel.data(), sizeof(pixel));
         SDL_SetRenderTarget(&renderer(), nullptr);
     }
-    [[nodiscard]] bool on_gpu() const { return graphics.name() == "gpu"; }
     void draw() {
         submit();
         rasterise();

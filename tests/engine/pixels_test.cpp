@@ -9,6 +9,8 @@
 namespace engine {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr Color red{1, 0, 0};
 constexpr Color blue{0, 0, 1};
 constexpr Pixel white_pixel{255, 255, 255, 255};
@@ -143,6 +145,64 @@ TEST_P(Pixels, AGroupIsSavedAsTheVisibleAreaAtTheScreensScale) {
         EXPECT_THAT(saved.at(5, 870), IsRgb(0, 0, 0));
     }
     EXPECT_FALSE(engine.stage.save(group, "no/folder.jpg", Directory::temporary));
+}
+
+TEST_P(Pixels, APictureLeftUndrawnGivesUpItsTextureWhichOnlyItsFileMakesAgain) {
+    add_halves("big.png", 600);  // more than idle textures may keep
+    add_halves("small.png", 8);
+    write_document("outside.png", png({600, 600}, {255, 0, 0, 255}));
+    auto& snapshot = group.add<Snapshot>(Size{100, 100});
+    snapshot.add<Image>("big.png", Size{100, 100});
+    auto& small = group.add_at<Image>({0, 100}, "small.png");
+    auto& outside = group.add_at<Image>({0, -100}, *engine.stage.textures().load("outside.png", Directory::documents),
+                                        Size{40, 40});
+    ASSERT_TRUE(engine.files.remove("outside.png"));
+    const auto texture = [&](const char* file) { return engine.stage.textures().require(file).texture; };
+    const auto frames = [&](Duration time) {
+        for (Duration waited{}; waited < time; waited += 1000ms / 60) {
+            wait(1000ms / 60);
+            engine.stage.flatten({0, 0, 640, 960});
+        }
+    };
+
+    // The snapshot drew its picture once, which is not long ago enough.
+    frames(1s);
+    EXPECT_TRUE(texture("big.png")->is_made());
+    small.set_visible(false);
+    outside.set_visible(false);
+    frames(4s);
+    EXPECT_FALSE(texture("big.png")->is_made());
+    EXPECT_TRUE(texture("small.png")->is_made());  // the more recently drawn, and within the budget
+
+    // The snapshot keeps its own pixels; drawing it anew makes the picture again.
+    EXPECT_THAT(at(-25), IsRgb(255, 255, 255));
+    EXPECT_THAT(at(25), IsRgb(0, 0, 0));
+    snapshot.invalidate();
+    EXPECT_THAT(at(-25), IsRgb(255, 255, 255));
+    EXPECT_THAT(at(25), IsRgb(0, 0, 0));
+    // A file from outside cannot be read again, so its texture stays.
+    outside.set_visible(true);
+    EXPECT_THAT(at(0, -100), IsRgb(255, 0, 0));
+}
+
+TEST_P(Pixels, APictureIsDecodedAndDrawnRowForRow) {
+    Bitmap rows{{300, 150}, {}};  // bands of many pages
+    for (int y = 0; y < rows.size.height; ++y) {
+        for (int x = 0; x < rows.size.width; ++x) {
+            rows.pixels.push_back({static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(x), 255, 255});
+        }
+    }
+    write_document("rows.png", *graphics.encode_image(rows, ImageFormat::png));
+    const auto picture = engine.stage.textures().load("rows.png", Directory::documents);
+    ASSERT_TRUE(picture);
+    const auto decoded = picture->texture->bitmap();
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->pixels, rows.pixels);
+
+    group.add<Image>(*picture, Size{300, 150});
+    for (const int row : {10, 100, 140}) {
+        EXPECT_THAT(at(0, row - 74.75), IsRgb(row, 150, 255)) << row;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, Pixels, both_back_ends, back_end_name);
