@@ -45,7 +45,7 @@ int held_by(unsigned name) {
 }
 
 TEST(SdlGraphics, ADestroyedTargetIsNotKeptByTheFramebufferItWasDrawnThrough) {
-    test::Rig rig;
+    test::Rig rig({.renderer = Renderer::gpu});
     SDL_Renderer& renderer = rig.renderer();
     SDL_RendererInfo info;
     ASSERT_EQ(SDL_GetRendererInfo(&renderer, &info), 0);
