@@ -10,6 +10,10 @@
 #include <malloc.h>
 #include <mutex>
 #include <pixman.h>
+#include <span>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
@@ -242,6 +246,60 @@ std::optional<Mapping> mapping(const Vertex* corners, PixelSize texture) {
     return result;
 }
 
+#ifdef __SSE2__
+/// The picture filtered at each pixel of `boxes` through `transform`, into `into`, whose first pixel is `box`'s top
+/// left. Edges are drawn out, as pixman's pad does. pixman's own way with a turned picture is slower by half.
+void sample_turned(const Surface& surface, const pixman_transform_t& transform, std::span<const pixman_box32_t> boxes,
+                   const Box& box, std::uint32_t* into) {
+    const auto& m = transform.matrix;
+    const int width = box.right - box.left;
+    const auto* texels = reinterpret_cast<const std::uint32_t*>(surface.pixels.data());
+    const int last_x = surface.size.width - 1;
+    const int last_y = surface.size.height - 1;
+    constexpr std::int64_t half = pixman_fixed_1 / 2;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i whole = _mm_set1_epi16(256);
+    // Two texels side by side, a channel to each 16-bit lane.
+    const auto pair = [&](const std::uint32_t* row, int left, int right) {
+        const __m128i both = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(row[left])),
+                                                _mm_cvtsi32_si128(static_cast<int>(row[right])));
+        return _mm_unpacklo_epi8(both, zero);
+    };
+    for (const pixman_box32_t& row : boxes) {
+        for (int y = row.y1; y < row.y2; ++y) {
+            // The texel coordinates of the first pixel's centre, less half a texel, so that texel centres are whole.
+            const std::int64_t centre_x = std::int64_t{row.x1} * pixman_fixed_1 + half;
+            const std::int64_t centre_y = std::int64_t{y} * pixman_fixed_1 + half;
+            std::int64_t u = ((m[0][0] * centre_x + m[0][1] * centre_y) >> 16) + m[0][2] - half;
+            std::int64_t v = ((m[1][0] * centre_x + m[1][1] * centre_y) >> 16) + m[1][2] - half;
+            std::uint32_t* out = into + static_cast<std::ptrdiff_t>(y - box.top) * width + (row.x1 - box.left);
+            for (int x = row.x1; x < row.x2; ++x, u += m[0][0], v += m[1][0]) {
+                const auto left = static_cast<int>(u >> 16);
+                const auto top = static_cast<int>(v >> 16);
+                const int x0 = std::clamp(left, 0, last_x);
+                const int x1 = std::clamp(left + 1, 0, last_x);
+                const std::uint32_t* upper =
+                    texels + static_cast<std::ptrdiff_t>(std::clamp(top, 0, last_y)) * (last_x + 1);
+                const std::uint32_t* lower =
+                    texels + static_cast<std::ptrdiff_t>(std::clamp(top + 1, 0, last_y)) * (last_x + 1);
+                // 256ths of the way right and down.
+                const auto right = static_cast<short>((u >> 8) & 0xff);
+                const __m128i down = _mm_set1_epi16(static_cast<short>((v >> 8) & 0xff));
+                const __m128i column =
+                    _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(pair(upper, x0, x1), _mm_sub_epi16(whole, down)),
+                                                 _mm_mullo_epi16(pair(lower, x0, x1), down)),
+                                   8);
+                const auto keep = static_cast<short>(256 - right);
+                const __m128i weighed =
+                    _mm_mullo_epi16(column, _mm_set_epi16(right, right, right, right, keep, keep, keep, keep));
+                const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(weighed, _mm_srli_si128(weighed, 8)), 8);
+                *out++ = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+            }
+        }
+    }
+}
+#endif
+
 /// The colour of a quad at a point, interpolated from its corners over the two triangles it is drawn as.
 class Shading {
 public:
@@ -384,9 +442,14 @@ private:
         const bool grey = tint[0] == tint[3] && tint[1] == tint[3] && tint[2] == tint[3];
         const auto& m = map->transform.matrix;
         const bool turned = m[0][1] != 0 || m[1][0] != 0;
-        // pixman scales a picture quickly only as a source that it copies or draws over what is there, and has no
-        // quick way for a turned one. Otherwise one pass is quicker than three.
-        if (grey && (map->shifted || turned || run.op == PIXMAN_OP_OVER || run.op == PIXMAN_OP_SRC)) {
+#ifdef __SSE2__
+        const bool own_filter = turned && !map->texel_for_pixel;
+#else
+        const bool own_filter = false;
+#endif
+        // pixman scales a picture quickly only as a source that it copies or draws over what is there. Otherwise one
+        // pass is quicker than three.
+        if (grey && !own_filter && (map->shifted || turned || run.op == PIXMAN_OP_OVER || run.op == PIXMAN_OP_SRC)) {
             pixman_image_t* fade = tint[3] == 255 ? nullptr : solid(tint);
             pixman_image_composite32(run.op, texture, fade, target_, x, y, 0, 0, box.left, box.top, width, height);
             if (fade) {
@@ -397,7 +460,14 @@ private:
         // Sampled first on its own, tinted there channel by channel, and then drawn as it stands: each step on the
         // covered pixels alone.
         pixman_image_t* image = scratch(box);
-        pixman_image_composite32(PIXMAN_OP_SRC, texture, nullptr, image, x, y, 0, 0, 0, 0, width, height);
+#ifdef __SSE2__
+        if (own_filter) {
+            sample_turned(*run.texture, map->transform, boxes_, box, reinterpret_cast<std::uint32_t*>(scratch_.data()));
+        } else
+#endif
+        {
+            pixman_image_composite32(PIXMAN_OP_SRC, texture, nullptr, image, x, y, 0, 0, 0, 0, width, height);
+        }
         if (constexpr Pixel white{255, 255, 255, 255}; tint != white) {
             // What is there, kept by as much as white is let through the tint.
             pixman_image_t* light = solid(white);
