@@ -35,6 +35,8 @@ static_assert(std::endian::native == std::endian::little, "pixels are kept as 32
 
 /// Fewer rows than this are not worth a thread of their own.
 constexpr int rows_per_band = 32;
+/// More threads than this share the memory's bandwidth and draw no faster.
+constexpr int most_threads = 8;
 /// Bands for each thread: a band that takes longer is then made up for by the others.
 constexpr int bands_per_thread = 4;
 /// A texture of this size, freed, leaves pages with the allocator that are worth handing back.
@@ -248,22 +250,23 @@ std::optional<Mapping> mapping(const Vertex* corners, PixelSize texture) {
 
 #ifdef __SSE2__
 /// The picture filtered at each pixel of `boxes` through `transform`, into `into`, whose first pixel is `box`'s top
-/// left. Edges are drawn out, as pixman's pad does. pixman's own way with a turned picture is slower by half.
+/// left. Edges are drawn out, as pixman's pad does. pixman's own way with a turned picture is twice as slow. The
+/// picture is at least two texels across and down.
 void sample_turned(const Surface& surface, const pixman_transform_t& transform, std::span<const pixman_box32_t> boxes,
                    const Box& box, std::uint32_t* into) {
     const auto& m = transform.matrix;
     const int width = box.right - box.left;
     const auto* texels = reinterpret_cast<const std::uint32_t*>(surface.pixels.data());
-    const int last_x = surface.size.width - 1;
-    const int last_y = surface.size.height - 1;
+    const int stride = surface.size.width;
+    // The last texels that have one more to their right and below them.
+    const int last_x = surface.size.width - 2;
+    const int last_y = surface.size.height - 2;
     constexpr std::int64_t half = pixman_fixed_1 / 2;
+    constexpr int whole = 256;
     const __m128i zero = _mm_setzero_si128();
-    const __m128i whole = _mm_set1_epi16(256);
     // Two texels side by side, a channel to each 16-bit lane.
-    const auto pair = [&](const std::uint32_t* row, int left, int right) {
-        const __m128i both = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(row[left])),
-                                                _mm_cvtsi32_si128(static_cast<int>(row[right])));
-        return _mm_unpacklo_epi8(both, zero);
+    const auto pair = [&](const std::uint32_t* first) {
+        return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(first)), zero);
     };
     for (const pixman_box32_t& row : boxes) {
         for (int y = row.y1; y < row.y2; ++y) {
@@ -274,24 +277,33 @@ void sample_turned(const Surface& surface, const pixman_transform_t& transform, 
             std::int64_t v = ((m[1][0] * centre_x + m[1][1] * centre_y) >> 16) + m[1][2] - half;
             std::uint32_t* out = into + static_cast<std::ptrdiff_t>(y - box.top) * width + (row.x1 - box.left);
             for (int x = row.x1; x < row.x2; ++x, u += m[0][0], v += m[1][0]) {
-                const auto left = static_cast<int>(u >> 16);
-                const auto top = static_cast<int>(v >> 16);
-                const int x0 = std::clamp(left, 0, last_x);
-                const int x1 = std::clamp(left + 1, 0, last_x);
-                const std::uint32_t* upper =
-                    texels + static_cast<std::ptrdiff_t>(std::clamp(top, 0, last_y)) * (last_x + 1);
-                const std::uint32_t* lower =
-                    texels + static_cast<std::ptrdiff_t>(std::clamp(top + 1, 0, last_y)) * (last_x + 1);
-                // 256ths of the way right and down.
-                const auto right = static_cast<short>((u >> 8) & 0xff);
-                const __m128i down = _mm_set1_epi16(static_cast<short>((v >> 8) & 0xff));
-                const __m128i column =
-                    _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(pair(upper, x0, x1), _mm_sub_epi16(whole, down)),
-                                                 _mm_mullo_epi16(pair(lower, x0, x1), down)),
-                                   8);
-                const auto keep = static_cast<short>(256 - right);
-                const __m128i weighed =
-                    _mm_mullo_epi16(column, _mm_set_epi16(right, right, right, right, keep, keep, keep, keep));
+                // The texel above and to the left, and 256ths of the way to the next ones.
+                auto left = static_cast<int>(u >> 16);
+                auto top = static_cast<int>(v >> 16);
+                auto right = static_cast<int>((u >> 8) & 0xff);
+                auto down = static_cast<int>((v >> 8) & 0xff);
+                if (left < 0) {
+                    left = right = 0;
+                } else if (left > last_x) {
+                    left = last_x;
+                    right = whole;
+                }
+                if (top < 0) {
+                    top = down = 0;
+                } else if (top > last_y) {
+                    top = last_y;
+                    down = whole;
+                }
+                const std::uint32_t* upper = texels + static_cast<std::ptrdiff_t>(top) * stride + left;
+                const __m128i across = _mm_set1_epi16(static_cast<short>(down));
+                const __m128i column = _mm_srli_epi16(
+                    _mm_add_epi16(_mm_mullo_epi16(pair(upper), _mm_sub_epi16(_mm_set1_epi16(whole), across)),
+                                  _mm_mullo_epi16(pair(upper + stride), across)),
+                    8);
+                const auto to_right = static_cast<short>(right);
+                const auto to_left = static_cast<short>(whole - right);
+                const __m128i weighed = _mm_mullo_epi16(
+                    column, _mm_set_epi16(to_right, to_right, to_right, to_right, to_left, to_left, to_left, to_left));
                 const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(weighed, _mm_srli_si128(weighed, 8)), 8);
                 *out++ = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
             }
@@ -443,7 +455,8 @@ private:
         const auto& m = map->transform.matrix;
         const bool turned = m[0][1] != 0 || m[1][0] != 0;
 #ifdef __SSE2__
-        const bool own_filter = turned && !map->texel_for_pixel;
+        const bool own_filter =
+            turned && !map->texel_for_pixel && run.texture->size.width > 1 && run.texture->size.height > 1;
 #else
         const bool own_filter = false;
 #endif
@@ -462,7 +475,7 @@ private:
         pixman_image_t* image = scratch(box);
 #ifdef __SSE2__
         if (own_filter) {
-            sample_turned(*run.texture, map->transform, boxes_, box, reinterpret_cast<std::uint32_t*>(scratch_.data()));
+            sample_turned(*run.texture, map->transform, boxes_, box, reinterpret_cast<std::uint32_t*>(scratch_));
         } else
 #endif
         {
@@ -485,9 +498,11 @@ private:
     pixman_image_t* scratch(const Box& box) {
         const int width = box.right - box.left;
         const int height = box.bottom - box.top;
-        scratch_.resize(static_cast<std::size_t>(width) * height);
-        pixman_image_t* image =
-            Canvas{reinterpret_cast<std::uint32_t*>(scratch_.data()), width * 4, {width, height}}.image();
+        // Kept by each thread from one frame to the next, so that it is neither made nor cleared again.
+        thread_local std::vector<Pixel> pixels;
+        pixels.resize(std::max(pixels.size(), static_cast<std::size_t>(width) * height));
+        scratch_ = pixels.data();
+        pixman_image_t* image = Canvas{reinterpret_cast<std::uint32_t*>(scratch_), width * 4, {width, height}}.image();
         pixman_region32_t region;
         pixman_region32_init_rects(&region, boxes_.data(), static_cast<int>(boxes_.size()));
         pixman_region32_translate(&region, -box.left, -box.top);
@@ -509,7 +524,7 @@ private:
         const Shading shading(corners);
         for (const pixman_box32_t& row : boxes_) {
             for (int y = row.y1; y < row.y2; ++y) {
-                Pixel* line = scratch_.data() + static_cast<std::ptrdiff_t>(y - box.top) * width - box.left;
+                Pixel* line = scratch_ + static_cast<std::ptrdiff_t>(y - box.top) * width - box.left;
                 for (int x = row.x1; x < row.x2; ++x) {
                     const auto [r, g, b, a] = shading.at(x + 0.5, y + 0.5);
                     Pixel& pixel = line[x];  // blue, green, red, alpha
@@ -541,7 +556,7 @@ private:
     pixman_image_t* target_;
     std::unordered_map<const Surface*, pixman_image_t*> images_;
     std::vector<pixman_box32_t> boxes_;
-    std::vector<Pixel> scratch_;
+    Pixel* scratch_ = nullptr;  ///< what `scratch` last made a picture of
 };
 
 /// Threads that each take bands until none is left, made once.
@@ -661,7 +676,9 @@ PixmanGraphics::PixmanGraphics(std::function<SDL_Window&()> window, int threads)
 PixmanGraphics::PixmanGraphics(PixelSize screen, int threads) : state_(std::make_unique<State>()) {
     state_->own_screen.size = screen;
     state_->own_screen.pixels.resize(static_cast<std::size_t>(screen.width) * screen.height);
-    state_->threads = threads > 0 ? threads : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    state_->threads = threads > 0
+                          ? threads
+                          : std::min(most_threads, static_cast<int>(std::max(1U, std::thread::hardware_concurrency())));
 }
 
 PixmanGraphics::~PixmanGraphics() = default;
