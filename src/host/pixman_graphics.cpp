@@ -35,8 +35,8 @@ static_assert(std::endian::native == std::endian::little, "pixels are kept as 32
 
 /// Fewer rows than this are not worth a thread of their own.
 constexpr int rows_per_band = 32;
-/// More threads than this share the memory's bandwidth and draw no faster.
-constexpr int most_threads = 8;
+/// With more threads than this, the bands of a phone's screen would be too thin to be worth one.
+constexpr int most_threads = 16;
 /// Bands for each thread: a band that takes longer is then made up for by the others.
 constexpr int bands_per_thread = 4;
 /// A texture of this size, freed, leaves pages with the allocator that are worth handing back.
