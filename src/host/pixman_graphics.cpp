@@ -10,6 +10,10 @@
 #include <malloc.h>
 #include <mutex>
 #include <pixman.h>
+#include <span>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
@@ -31,6 +35,8 @@ static_assert(std::endian::native == std::endian::little, "pixels are kept as 32
 
 /// Fewer rows than this are not worth a thread of their own.
 constexpr int rows_per_band = 32;
+/// With more threads than this, the bands of a phone's screen would be too thin to be worth one.
+constexpr int most_threads = 16;
 /// Bands for each thread: a band that takes longer is then made up for by the others.
 constexpr int bands_per_thread = 4;
 /// A texture of this size, freed, leaves pages with the allocator that are worth handing back.
@@ -242,6 +248,70 @@ std::optional<Mapping> mapping(const Vertex* corners, PixelSize texture) {
     return result;
 }
 
+#ifdef __SSE2__
+/// The picture filtered at each pixel of `boxes` through `transform`, into `into`, whose first pixel is `box`'s top
+/// left. Edges are drawn out, as pixman's pad does. pixman's own way with a turned picture is twice as slow. The
+/// picture is at least two texels across and down.
+void sample_turned(const Surface& surface, const pixman_transform_t& transform, std::span<const pixman_box32_t> boxes,
+                   const Box& box, std::uint32_t* into) {
+    const auto& m = transform.matrix;
+    const int width = box.right - box.left;
+    const auto* texels = reinterpret_cast<const std::uint32_t*>(surface.pixels.data());
+    const int stride = surface.size.width;
+    // The last texels that have one more to their right and below them.
+    const int last_x = surface.size.width - 2;
+    const int last_y = surface.size.height - 2;
+    constexpr std::int64_t half = pixman_fixed_1 / 2;
+    constexpr int whole = 256;
+    const __m128i zero = _mm_setzero_si128();
+    // Two texels side by side, a channel to each 16-bit lane.
+    const auto pair = [&](const std::uint32_t* first) {
+        return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(first)), zero);
+    };
+    for (const pixman_box32_t& row : boxes) {
+        for (int y = row.y1; y < row.y2; ++y) {
+            // The texel coordinates of the first pixel's centre, less half a texel, so that texel centres are whole.
+            const std::int64_t centre_x = std::int64_t{row.x1} * pixman_fixed_1 + half;
+            const std::int64_t centre_y = std::int64_t{y} * pixman_fixed_1 + half;
+            std::int64_t u = ((m[0][0] * centre_x + m[0][1] * centre_y) >> 16) + m[0][2] - half;
+            std::int64_t v = ((m[1][0] * centre_x + m[1][1] * centre_y) >> 16) + m[1][2] - half;
+            std::uint32_t* out = into + static_cast<std::ptrdiff_t>(y - box.top) * width + (row.x1 - box.left);
+            for (int x = row.x1; x < row.x2; ++x, u += m[0][0], v += m[1][0]) {
+                // The texel above and to the left, and 256ths of the way to the next ones.
+                auto left = static_cast<int>(u >> 16);
+                auto top = static_cast<int>(v >> 16);
+                auto right = static_cast<int>((u >> 8) & 0xff);
+                auto down = static_cast<int>((v >> 8) & 0xff);
+                if (left < 0) {
+                    left = right = 0;
+                } else if (left > last_x) {
+                    left = last_x;
+                    right = whole;
+                }
+                if (top < 0) {
+                    top = down = 0;
+                } else if (top > last_y) {
+                    top = last_y;
+                    down = whole;
+                }
+                const std::uint32_t* upper = texels + static_cast<std::ptrdiff_t>(top) * stride + left;
+                const __m128i across = _mm_set1_epi16(static_cast<short>(down));
+                const __m128i column = _mm_srli_epi16(
+                    _mm_add_epi16(_mm_mullo_epi16(pair(upper), _mm_sub_epi16(_mm_set1_epi16(whole), across)),
+                                  _mm_mullo_epi16(pair(upper + stride), across)),
+                    8);
+                const auto to_right = static_cast<short>(right);
+                const auto to_left = static_cast<short>(whole - right);
+                const __m128i weighed = _mm_mullo_epi16(
+                    column, _mm_set_epi16(to_right, to_right, to_right, to_right, to_left, to_left, to_left, to_left));
+                const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(weighed, _mm_srli_si128(weighed, 8)), 8);
+                *out++ = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+            }
+        }
+    }
+}
+#endif
+
 /// The colour of a quad at a point, interpolated from its corners over the two triangles it is drawn as.
 class Shading {
 public:
@@ -384,9 +454,15 @@ private:
         const bool grey = tint[0] == tint[3] && tint[1] == tint[3] && tint[2] == tint[3];
         const auto& m = map->transform.matrix;
         const bool turned = m[0][1] != 0 || m[1][0] != 0;
-        // pixman scales a picture quickly only as a source that it copies or draws over what is there, and has no
-        // quick way for a turned one. Otherwise one pass is quicker than three.
-        if (grey && (map->shifted || turned || run.op == PIXMAN_OP_OVER || run.op == PIXMAN_OP_SRC)) {
+#ifdef __SSE2__
+        const bool own_filter =
+            turned && !map->texel_for_pixel && run.texture->size.width > 1 && run.texture->size.height > 1;
+#else
+        const bool own_filter = false;
+#endif
+        // pixman scales a picture quickly only as a source that it copies or draws over what is there. Otherwise one
+        // pass is quicker than three.
+        if (grey && !own_filter && (map->shifted || turned || run.op == PIXMAN_OP_OVER || run.op == PIXMAN_OP_SRC)) {
             pixman_image_t* fade = tint[3] == 255 ? nullptr : solid(tint);
             pixman_image_composite32(run.op, texture, fade, target_, x, y, 0, 0, box.left, box.top, width, height);
             if (fade) {
@@ -397,7 +473,14 @@ private:
         // Sampled first on its own, tinted there channel by channel, and then drawn as it stands: each step on the
         // covered pixels alone.
         pixman_image_t* image = scratch(box);
-        pixman_image_composite32(PIXMAN_OP_SRC, texture, nullptr, image, x, y, 0, 0, 0, 0, width, height);
+#ifdef __SSE2__
+        if (own_filter) {
+            sample_turned(*run.texture, map->transform, boxes_, box, reinterpret_cast<std::uint32_t*>(scratch_));
+        } else
+#endif
+        {
+            pixman_image_composite32(PIXMAN_OP_SRC, texture, nullptr, image, x, y, 0, 0, 0, 0, width, height);
+        }
         if (constexpr Pixel white{255, 255, 255, 255}; tint != white) {
             // What is there, kept by as much as white is let through the tint.
             pixman_image_t* light = solid(white);
@@ -415,9 +498,11 @@ private:
     pixman_image_t* scratch(const Box& box) {
         const int width = box.right - box.left;
         const int height = box.bottom - box.top;
-        scratch_.resize(static_cast<std::size_t>(width) * height);
-        pixman_image_t* image =
-            Canvas{reinterpret_cast<std::uint32_t*>(scratch_.data()), width * 4, {width, height}}.image();
+        // Kept by each thread from one frame to the next, so that it is neither made nor cleared again.
+        thread_local std::vector<Pixel> pixels;
+        pixels.resize(std::max(pixels.size(), static_cast<std::size_t>(width) * height));
+        scratch_ = pixels.data();
+        pixman_image_t* image = Canvas{reinterpret_cast<std::uint32_t*>(scratch_), width * 4, {width, height}}.image();
         pixman_region32_t region;
         pixman_region32_init_rects(&region, boxes_.data(), static_cast<int>(boxes_.size()));
         pixman_region32_translate(&region, -box.left, -box.top);
@@ -439,7 +524,7 @@ private:
         const Shading shading(corners);
         for (const pixman_box32_t& row : boxes_) {
             for (int y = row.y1; y < row.y2; ++y) {
-                Pixel* line = scratch_.data() + static_cast<std::ptrdiff_t>(y - box.top) * width - box.left;
+                Pixel* line = scratch_ + static_cast<std::ptrdiff_t>(y - box.top) * width - box.left;
                 for (int x = row.x1; x < row.x2; ++x) {
                     const auto [r, g, b, a] = shading.at(x + 0.5, y + 0.5);
                     Pixel& pixel = line[x];  // blue, green, red, alpha
@@ -471,7 +556,7 @@ private:
     pixman_image_t* target_;
     std::unordered_map<const Surface*, pixman_image_t*> images_;
     std::vector<pixman_box32_t> boxes_;
-    std::vector<Pixel> scratch_;
+    Pixel* scratch_ = nullptr;  ///< what `scratch` last made a picture of
 };
 
 /// Threads that each take bands until none is left, made once.
@@ -591,7 +676,9 @@ PixmanGraphics::PixmanGraphics(std::function<SDL_Window&()> window, int threads)
 PixmanGraphics::PixmanGraphics(PixelSize screen, int threads) : state_(std::make_unique<State>()) {
     state_->own_screen.size = screen;
     state_->own_screen.pixels.resize(static_cast<std::size_t>(screen.width) * screen.height);
-    state_->threads = threads > 0 ? threads : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    state_->threads = threads > 0
+                          ? threads
+                          : std::min(most_threads, static_cast<int>(std::max(1U, std::thread::hardware_concurrency())));
 }
 
 PixmanGraphics::~PixmanGraphics() = default;
