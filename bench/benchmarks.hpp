@@ -6,13 +6,14 @@
 namespace bench {
 
 // On the virtual host. An iteration is a frame, a step of the workshop or a bite.
-void busy_celebration(benchmark::State& state, Report& report);
-void pop_ups(benchmark::State& state, Report& report);
-void bites(benchmark::State& state, Report& report);
+void busy_celebration(benchmark::State& state, Report& report, BackEnd back_end);
+void pop_ups(benchmark::State& state, Report& report, BackEnd back_end);
+void bites(benchmark::State& state, Report& report, BackEnd back_end);
 
 // In a window, on a display of their own. An iteration is a start, a second or a game.
-void start_routine(benchmark::State& state, Report& report);
-void still_screen(benchmark::State& state, Report& report);
-void memory(benchmark::State& state, Report& report);
+void start_routine(benchmark::State& state, Report& report, BackEnd back_end);
+void menu_at_rest(benchmark::State& state, Report& report, BackEnd back_end);
+void still_screen(benchmark::State& state, Report& report, BackEnd back_end);
+void memory(benchmark::State& state, Report& report, BackEnd back_end);
 
 }  // namespace bench

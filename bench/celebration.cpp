@@ -2,6 +2,7 @@
 #include "benchmarks.hpp"
 #include "game/steps.hpp"
 #include "host/sdl_blend.hpp"
+#include "host/sdl_graphics.hpp"
 #include "measure.hpp"
 #include "watched_party.hpp"
 
@@ -16,6 +17,7 @@ constexpr int rocket_count = 3;
 constexpr auto confetti_shower = 3s;
 constexpr int frames_between_drawings = 12;
 constexpr double allowed_over_sdl = 1.25;
+constexpr double allowed_on_processor = 0.6;
 
 /// Each is another than the one before, so that no two can share a batch.
 void decorate(WatchedParty& party, const game::Records& items, int count) {
@@ -108,15 +110,20 @@ struct DrawTimes {
 
 }  // namespace
 
-void busy_celebration(benchmark::State& state, Report& report) {
+void busy_celebration(benchmark::State& state, Report& report, BackEnd /*back_end*/) {
     WatchedParty party("android-phone");
     celebrate(party);
+    // The same party, drawn by the processor.
+    WatchedParty processor("android-phone", host::Renderer::cpu);
+    celebrate(processor);
 
     Samples updates, copies, allocations;
-    DrawTimes ours, straight;
+    DrawTimes ours, straight, on_processor;
     engine::DrawList copy;
     for (int frame = 0; state.KeepRunning(); ++frame) {
         keep_rockets_flying(party);
+        keep_rockets_flying(processor);
+        processor.engine.advance(frame_time);
         const std::size_t allocated = allocation_count();
         const Stopwatch update;
         party.engine.advance(frame_time);
@@ -134,10 +141,12 @@ void busy_celebration(benchmark::State& state, Report& report) {
         copies.add(copying.ms());
 
         if (frame % frames_between_drawings == 0) {
-            const StraightToSdl calls(copy, party.graphics);
+            const StraightToSdl calls(copy, dynamic_cast<const host::SdlGraphics&>(party.graphics));
             party.draw();  // or whichever came first would find the caches cold
             ours.measure(party, [&] { party.submit(); });
             straight.measure(party, [&] { calls.submit(&party.renderer()); });
+            processor.draw();
+            on_processor.measure(processor, [&] { processor.submit(); });
         }
     }
 
@@ -156,6 +165,10 @@ void busy_celebration(benchmark::State& state, Report& report) {
     report.add(state, "allocations", {"  most allocations in a steady frame", "", allocations.most(), 0, "none", 0});
     add_drawn("submitted_ms", "the same frame handed to the driver", &DrawTimes::submitted);
     add_drawn("rasterised_ms", "  and rasterised", &DrawTimes::rasterised);
+    const double on_gpu = ours.rasterised.median();
+    report.add(state, "processor_ms",
+               {"  the same frame drawn by the processor", "ms", on_processor.rasterised.median(), on_gpu,
+                "the GL back end, rasterised", allowed_on_processor * on_gpu});
 }
 
 }  // namespace bench

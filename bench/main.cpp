@@ -2,30 +2,40 @@
 #include <exception>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <span>
 #include <string_view>
 
 #include "benchmarks.hpp"
 
 namespace {
 
+using bench::BackEnd;
+
 struct Benchmark {
     const char* name;
-    void (*run)(benchmark::State&, bench::Report&);
+    void (*run)(benchmark::State&, bench::Report&, BackEnd);
     int iterations;
     int quick_iterations;
+    std::span<const BackEnd> back_ends;
+    bool by_back_end = true;  ///< whether its rows say which back end they were measured on
 };
 
+constexpr BackEnd gpu_alone[] = {BackEnd::gpu};
+
 constexpr Benchmark benchmarks[] = {
-    {"busy_celebration", bench::busy_celebration, 480, 5},
-    {"pop_ups", bench::pop_ups, 6, 1},
-    {"bites", bench::bites, 1000, 4},
-    {"start_routine", bench::start_routine, 7, 1},
-    {"still_screen", bench::still_screen, 10, 1},
-    {"memory", bench::memory, 100, 1},
+    {"busy_celebration", bench::busy_celebration, 480, 5, gpu_alone, false},
+    {"pop_ups", bench::pop_ups, 6, 1, bench::both_back_ends},
+    {"bites", bench::bites, 1000, 4, bench::both_back_ends},
+    {"start_routine", bench::start_routine, 7, 1, bench::both_back_ends},
+    {"menu_at_rest", bench::menu_at_rest, 10, 1, bench::both_back_ends},
+    {"still_screen", bench::still_screen, 10, 1, bench::both_back_ends},
+    {"memory", bench::memory, 100, 1, bench::both_back_ends},
 };
 
 void print_help() {
-    fmt::print("Measures the game against its targets. --quick only shows that it can; its figures mean little.\n\n");
+    fmt::print(
+        "Measures the game against its targets, on each back end. --quick only shows that it can; its figures "
+        "mean little.\n\n");
     benchmark::PrintDefaultHelp();
 }
 
@@ -42,9 +52,17 @@ int main(int argc, char** argv) try {
 
     bench::Report report;
     for (const Benchmark& each : benchmarks) {
-        benchmark::RegisterBenchmark(each.name, [&](benchmark::State& state) { each.run(state, report); })
-            ->Iterations(quick ? each.quick_iterations : each.iterations)
-            ->Unit(benchmark::kMillisecond);
+        for (const BackEnd back_end : each.back_ends) {
+            const std::string name = fmt::format("{}/{}", each.name, bench::name(back_end));
+            benchmark::RegisterBenchmark(name.c_str(),
+                                         [&, back_end](benchmark::State& state) {
+                                             report.start(each.name,
+                                                          each.by_back_end ? std::optional(back_end) : std::nullopt);
+                                             each.run(state, report, back_end);
+                                         })
+                ->Iterations(quick ? each.quick_iterations : each.iterations)
+                ->Unit(benchmark::kMillisecond);
+        }
     }
     benchmark::RunSpecifiedBenchmarks();
     report.print();

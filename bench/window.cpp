@@ -6,6 +6,7 @@
 
 #include "benchmarks.hpp"
 #include "measure.hpp"
+#include "probes/usage.hpp"
 #include "support/process.hpp"
 #include "watched_party.hpp"
 
@@ -26,13 +27,19 @@ std::vector<double> probe(const std::string& command) {
     return {std::istream_iterator<double>(line), {}};
 }
 
-std::string bare_window() {
+/// The floor of `back_end`: SDL alone, drawing as that back end does.
+std::string bare_window(BackEnd back_end) {
     const auto [width, height] = host::device_profile(host::default_device).pixels;
-    return fmt::format("bare-window {} {}", width, height);
+    return fmt::format("bare-window {} {} {}", name(back_end), width, height);
+}
+
+std::string game_window(BackEnd back_end) {
+    return fmt::format("game-window {}", name(back_end));
 }
 
 /// Plays a game on the virtual host, and writes down every frame and touch for the game's window to play again.
-void record_games(benchmark::State& state, const std::filesystem::path& file) {
+/// Answers the milliseconds of processor time that the games took, drawing nothing.
+double record_games(benchmark::State& state, const std::filesystem::path& file) {
     auto tape = fmt::output_file(file.string());
     test::Party party{std::string(host::default_device)};
     tape.print("frame {}\n", party.now().count());
@@ -41,15 +48,17 @@ void record_games(benchmark::State& state, const std::filesystem::path& file) {
     party.on_touch = [&](engine::TouchPhase phase, engine::Point at) {
         tape.print("touch {} {} {}\n", static_cast<int>(phase), at.x, at.y);
     };
+    const CpuMeter meter;
     for ([[maybe_unused]] auto game : state) {
         party.play();
         tape.print("home {}\n", party.engine.random.integer(0, 1'000'000));
     }
+    return meter.ms();
 }
 
 }  // namespace
 
-void start_routine(benchmark::State& state, Report& report) {
+void start_routine(benchmark::State& state, Report& report, BackEnd back_end) {
     constexpr double allowed_ms = 150;
 
     WatchedParty party{std::string(host::default_device)};
@@ -59,11 +68,17 @@ void start_routine(benchmark::State& state, Report& report) {
             pictures += fmt::format(" \"$BIN\"/../resources/{}", party.resource_name(leaf.file));
         }
     }
-    Samples ours, with_ogg, bare;
+    constexpr double allowed_since_started_ms = 740;  // what it took before either back end drew only what changed
+
+    Samples ours, with_ogg, bare, ours_started, bare_started;
     for ([[maybe_unused]] auto start : state) {
-        ours.add(probe(fmt::format("game-window start {}", host::default_device)).at(0));
-        with_ogg.add(probe("game-window start android-phone").at(0));
-        bare.add(probe(bare_window() + " show" + pictures).at(0));
+        const auto game = probe(fmt::format("{} start {}", game_window(back_end), host::default_device));
+        ours.add(game.at(0));
+        ours_started.add(game.at(1));
+        with_ogg.add(probe(game_window(back_end) + " start android-phone").at(0));
+        const auto floor = probe(bare_window(back_end) + " show" + pictures);
+        bare.add(floor.at(0));
+        bare_started.add(floor.at(1));
     }
     report.add(state, "start_ms",
                {"start routine to the menu's first frame, rasterised", "ms", ours.median(), bare.median(),
@@ -71,39 +86,74 @@ void start_routine(benchmark::State& state, Report& report) {
     report.add(
         state, "start_ogg_ms",
         {"  on android-phone, whose sounds are Ogg", "ms", with_ogg.median(), bare.median(), "the same", allowed_ms});
+    report.add(state, "first_picture_ms",
+               {"  from the process's start", "ms", ours_started.median(), bare_started.median(),
+                "the same, from that window's start", allowed_since_started_ms});
 }
 
-void still_screen(benchmark::State& state, Report& report) {
+struct AtRest {
+    double percent;  ///< of a core
+    double frames;
+    double bare_percent;
+};
+
+/// A screen of the game at rest for as many seconds as there are iterations, and a bare window meanwhile.
+AtRest at_rest(benchmark::State& state, BackEnd back_end, std::string_view screen) {
     std::vector<double> ours;
     while (state.KeepRunningBatch(state.max_iterations)) {
-        ours = probe(fmt::format("game-window still {}", state.max_iterations));
+        ours = probe(fmt::format("{} {} {}", game_window(back_end), screen, state.max_iterations));
     }
-    const double bare = probe(fmt::format("{} idle {}", bare_window(), state.max_iterations)).at(0);
-    report.add(state, "frames", {"still game screen: frames drawn", "", ours.at(1), 0, "none", 0});
-    report.add(
-        state, "cpu_percent",
-        {"  share of a core, with the music playing", "%", ours.at(0), bare, "an SDL window playing silence", 1});
-    report.add(state, "menu_cpu_percent",
-               {"menu at rest, its Start button bouncing: share of a core", "%", ours.at(2), bare, "the same", 2});
+    const double bare = probe(fmt::format("{} idle {}", bare_window(back_end), state.max_iterations)).at(0);
+    return {ours.at(0), ours.at(1), bare};
 }
 
-void memory(benchmark::State& state, Report& report) {
-    constexpr double allowed_mb = 40;
+void menu_at_rest(benchmark::State& state, Report& report, BackEnd back_end) {
+    // The Start button bounces all the while, so some frames are drawn; the rest of the screen need not be.
+    const AtRest menu = at_rest(state, back_end, "menu");
+    report.add(state, "menu_percent",
+               {"menu at rest: share of a core, with the music playing", "%", menu.percent, menu.bare_percent,
+                "an SDL window playing silence", 2});
+    report.add(state, "menu_frames",
+               {"  frames drawn in a second", "", menu.frames / static_cast<double>(state.max_iterations), 0, "none"});
+}
+
+void still_screen(benchmark::State& state, Report& report, BackEnd back_end) {
+    const AtRest still = at_rest(state, back_end, "still");
+    report.add(state, "frames", {"still game screen: frames drawn", "", still.frames, 0, "none", 0});
+    report.add(state, "cpu_percent",
+               {"  share of a core, with the music playing", "%", still.percent, still.bare_percent,
+                "an SDL window playing silence", 1});
+}
+
+void memory(benchmark::State& state, Report& report, BackEnd back_end) {
+    constexpr double allowed_over_bare_mb = 40;
+    constexpr double allowed_mb = 90;
     constexpr double flat_mb = 1;
 
     const host::TemporaryDirectory folder;
     const auto tape = folder.path() / "tape";
-    record_games(state, tape);
-    const auto peaks = probe(fmt::format("game-window replay < '{}'", tape.string()));
-    const double bare = probe(bare_window() + " peak").at(0);
+    const double recorded_ms = record_games(state, tape);
+    auto peaks = probe(fmt::format("{} replay < '{}'", game_window(back_end), tape.string()));
+    const double replayed_ms = peaks.back();
+    peaks.pop_back();
+    const double games = static_cast<double>(peaks.size());
+    const double bare = probe(bare_window(back_end) + " peak").at(0);
     report.add(state, "peak_mb",
-               {"peak memory over a game", "MB", peaks.at(0), bare, "a bare SDL window", bare + allowed_mb});
-    const double with_picture = probe(bare_window() + " peak \"$BIN\"/../resources/menu/button_start.png").at(0);
-    report.add(state, "peak_mb",
+               {"peak memory over a game", "MB", peaks.at(0), bare, "a bare SDL window",
+                back_end == BackEnd::cpu ? allowed_mb : bare + allowed_over_bare_mb});
+    const double with_picture =
+        probe(bare_window(back_end) + " peak \"$BIN\"/../resources/menu/button_start.png").at(0);
+    report.add(state, "peak_with_button_mb",
                {"  the same", "MB", peaks.at(0), with_picture, "that window once it has drawn a button"});
     report.add(state, "last_peak_mb",
                {fmt::format("  over {} games", peaks.size()), "MB", peaks.back(), peaks.at(0), "the first game",
                 peaks.at(0) + flat_mb});
+    // The processor is to take at most half of what the graphics device's driver takes.
+    const std::optional<double> gpu_game_s = report.figure("game_cpu_s", BackEnd::gpu);
+    report.add(state, "game_cpu_s",
+               {"processor time of a replayed game, all threads", "s", replayed_ms / games / 1000,
+                recorded_ms / games / 1000, "the game drawing nothing",
+                back_end == BackEnd::cpu && gpu_game_s ? std::optional(*gpu_game_s / 2) : std::nullopt});
 }
 
 }  // namespace bench

@@ -31,11 +31,15 @@ std::set<std::string> files_shown(const WatchedParty& party) {
     return files;
 }
 
-/// What SDL alone takes to make a texture of a picture.
+/// What SDL alone takes to make a picture ready to draw: a texture, or for the processor its decoded pixels.
 double load_ms(WatchedParty& party, const std::string& file) {
     const auto path = party.device.directories().resources / party.resource_name(file);
     const Stopwatch watch;
-    SDL_DestroyTexture(IMG_LoadTexture(&party.renderer(), path.c_str()));
+    if (party.back_end == BackEnd::gpu) {
+        SDL_DestroyTexture(IMG_LoadTexture(&party.renderer(), path.c_str()));
+    } else {
+        SDL_FreeSurface(IMG_Load(path.c_str()));
+    }
     return watch.ms();
 }
 
@@ -93,8 +97,8 @@ void browse(WatchedParty& party, const game::Record& header, Taps& pages, Taps& 
 
 }  // namespace
 
-void pop_ups(benchmark::State& state, Report& report) {
-    WatchedParty party{std::string(host::default_device)};
+void pop_ups(benchmark::State& state, Report& report, BackEnd back_end) {
+    WatchedParty party{std::string(host::default_device), back_end};
     party.start_game();
 
     Taps pages, layers;
@@ -113,8 +117,8 @@ void pop_ups(benchmark::State& state, Report& report) {
     layers.add_to(report, state, "layer", "choosing a layer");
 }
 
-void bites(benchmark::State& state, Report& report) {
-    WatchedParty party{std::string(host::default_device)};
+void bites(benchmark::State& state, Report& report, BackEnd back_end) {
+    WatchedParty party{std::string(host::default_device), back_end};
     party.start_game();
     party.choose_layers();
     party.press("button_next", 2);

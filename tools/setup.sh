@@ -8,6 +8,8 @@ build_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
     # Drawing, also where there is no graphics card or no display.
     libegl1 libegl-mesa0 libgl1 libgles2 libgl1-mesa-dri libpixman-1-dev
+    # Reading back what a window shows, in its tests.
+    libx11-dev
     # The pictures and sounds.
     python3 python3-fonttools python3-numpy python3-mido librsvg2-bin fonts-open-sans
     fluidsynth fluidr3mono-gm-soundfont sox libsox-fmt-base

@@ -1,9 +1,12 @@
-// The game on the desktop host, as its own main file starts it, taking one measure of itself.
+// The game on the desktop host, as its own main file starts it, drawing on RENDERER (gpu or cpu) and taking one
+// measure of itself.
 //
-//     game-window start DEVICE     the milliseconds from the start routine to the first frame that shows the menu
-//     game-window still SECONDS    the percentage of a core that a still game screen takes, and the frames drawn; then
-//                                  the same for the menu at rest, whose Start button bounces now and then
-//     game-window replay < TAPE    the peak megabytes after each game on the tape
+//     game-window RENDERER start DEVICE     the milliseconds from the start routine to the first frame that shows the
+//                                           menu, and from the process's start to that frame
+//     game-window RENDERER menu SECONDS     the percentage of a core that the menu at rest takes, and the frames drawn
+//     game-window RENDERER still SECONDS    the same for a still game screen
+//     game-window RENDERER replay < TAPE    the peak megabytes after each game on the tape, and then the milliseconds
+//                                           of processor time that all of them took
 
 #include <SDL.h>
 #include <algorithm>
@@ -42,20 +45,23 @@ int start(host::DesktopHost& desktop) {
     const auto starting = engine.scheduler.after(app::App::start_delay, [&] { watch = {}; });
     const app::App app(engine, {});
     std::optional<double> taken;
+    double since_started = 0;
     on_frame_shown = [&] {
         if (const double now = watch.ms(); !taken && start_button(engine)) {
             taken = now;
+            since_started = bench::ms_since_started();
             close_window();
         }
     };
     const int status = desktop.run();
-    std::cout << taken.value();
+    std::cout << taken.value() << ' ' << since_started;
     return status;
 }
 
-int still(host::DesktopHost& desktop, engine::Duration time) {
+/// Measures a screen at rest: the menu, or the workshop's first step once Start has been pressed.
+int at_rest(host::DesktopHost& desktop, bool in_workshop, engine::Duration time) {
     constexpr auto menu_is_up = 1500ms;
-    constexpr auto workshop_settles = 2500ms;
+    constexpr auto screen_is_still = 4s;
 
     engine::Engine& engine = desktop.engine();
     app::App app(engine, {});
@@ -63,25 +69,24 @@ int still(host::DesktopHost& desktop, engine::Duration time) {
     int frames = 0;
     std::ostringstream menu;
     on_frame_shown = [&] { ++frames; };
-    const auto start_measuring = [&] {
+    const auto pressing = engine.scheduler.after(menu_is_up, [&] {
+        if (in_workshop) {
+            const engine::Point button = start_button(engine).value();
+            engine.touch(engine::TouchPhase::began, button);
+            engine.touch(engine::TouchPhase::ended, button);
+        }
+    });
+    const auto beginning = engine.scheduler.after(screen_is_still, [&] {
         meter = {};
         frames = 0;
-    };
-    const auto on_menu = engine.scheduler.after(menu_is_up, start_measuring);
-    const auto pressing = engine.scheduler.after(menu_is_up + time, [&] {
-        menu << meter.percent() << ' ' << frames;
-        const engine::Point button = start_button(engine).value();
-        engine.touch(engine::TouchPhase::began, button);
-        engine.touch(engine::TouchPhase::ended, button);
     });
-    const auto in_workshop = engine.scheduler.after(menu_is_up + time + workshop_settles, start_measuring);
-    const auto ending = engine.scheduler.after(menu_is_up + time + workshop_settles + time, [&] {
-        std::cout << meter.percent() << ' ' << frames << ' ' << menu.str();
+    const auto ending = engine.scheduler.after(screen_is_still + time, [&] {
+        std::cout << meter.percent() << ' ' << frames;
         close_window();
     });
     const int status = desktop.run();
-    const bool as_meant =
-        app.scenes().current_name() == "game" && engine.audio.is_playing(shell::Sounds::music_channel);
+    const bool as_meant = app.scenes().current_name() == (in_workshop ? "game" : "menu") &&
+                          engine.audio.is_playing(shell::Sounds::music_channel);
     return as_meant ? status : EXIT_FAILURE;
 }
 
@@ -93,6 +98,7 @@ int replay(host::DesktopHost& desktop, std::istream& tape) {
     engine.random = engine::Random(1);
     const app::App app(engine, {});
     desktop.start();
+    const bench::CpuMeter meter;
     int frames = 0;
     for (std::string word; tape >> word;) {
         double number = 0;
@@ -111,29 +117,48 @@ int replay(host::DesktopHost& desktop, std::istream& tape) {
             SDL_PumpEvents();
         }
     }
+    std::cout << meter.ms();
     return EXIT_SUCCESS;
 }
 
 }  // namespace
 
-extern "C" void __real_SDL_RenderPresent(SDL_Renderer* renderer);
-
-extern "C" void __wrap_SDL_RenderPresent(SDL_Renderer* renderer) {
-    __real_SDL_RenderPresent(renderer);
+void frame_shown() {
     if (on_frame_shown) {
         on_frame_shown();
     }
 }
 
+// How either back end shows a frame.
+extern "C" void __real_SDL_RenderPresent(SDL_Renderer* renderer);
+extern "C" int __real_SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count);
+
+extern "C" void __wrap_SDL_RenderPresent(SDL_Renderer* renderer) {
+    __real_SDL_RenderPresent(renderer);
+    frame_shown();
+}
+
+extern "C" int __wrap_SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
+    const int status = __real_SDL_UpdateWindowSurfaceRects(window, rects, count);
+    frame_shown();
+    return status;
+}
+
 int main(int argc, char** argv) {
     const host::TemporaryDirectory data;
-    const std::string mode = argc > 1 ? argv[1] : "";
-    const std::string argument = argc > 2 ? argv[2] : "";
-    host::DesktopHost desktop(
-        {.device = mode == "start" ? argument : std::string(host::default_device), .data_dir = data.path()},
-        shell::make_config(app::Build().edition));
-    if (mode == "still") {
-        return still(desktop, std::chrono::seconds(std::stoi(argument)));
+    const std::string renderer = argc > 1 ? argv[1] : "";
+    const std::string mode = argc > 2 ? argv[2] : "";
+    const std::string argument = argc > 3 ? argv[3] : "";
+    if (renderer != "gpu" && renderer != "cpu") {
+        std::cerr << "game-window: the first argument is gpu or cpu\n";
+        return EXIT_FAILURE;
+    }
+    host::DesktopHost desktop({.device = mode == "start" ? argument : std::string(host::default_device),
+                               .data_dir = data.path(),
+                               .renderer = renderer == "gpu" ? host::Renderer::gpu : host::Renderer::cpu},
+                              shell::make_config(app::Build().edition));
+    if (mode == "menu" || mode == "still") {
+        return at_rest(desktop, mode == "still", std::chrono::seconds(std::stoi(argument)));
     }
     return mode == "replay" ? replay(desktop, std::cin) : start(desktop);
 }

@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     host::DesktopOptions options{.title = "Quendalo"};
     CLI::App command_line("Quendalo, a cake-baking game.", "quendalo-" + edition);
     host::add_device_options(command_line, options);
+    host::add_renderer_option(command_line, options.renderer)->default_str("auto");
 
     return host::run_program(command_line, argc, argv, [&] {
         if (options.data_dir.empty()) {

@@ -54,6 +54,7 @@ void Cake::drop_backdrop_copies() {
 
 Steps::Back Cake::back() {
     const Steps::Back outcome = steps_.back();
+    // An item taken off takes its backdrop copy with it, or the copy would show through the next change of scene.
     placed_.resize(steps_.placed().size());
     return outcome;
 }

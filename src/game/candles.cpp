@@ -27,7 +27,7 @@ constexpr Point smoke_offset{0, -10};  // from the glow
 constexpr double puff_rise = 10;
 constexpr double wisp_rise = 25;
 
-/// A mirrored candle has its wick on the other side.
+/// A mirrored candle has its wick on the other side, and its flame must burn on that wick, not beside it.
 Point wick_of(const PlacedObject& candle) {
     const Record& record = *candle.record;
     return candle.picture->position() +

@@ -27,7 +27,7 @@ ItemPopup::ItemPopup(engine::Stage& stage, const Places& places, shell::Sounds& 
             show_page();
         });
     };
-    // A finger that misses a slot must not put something on the cake behind the panel.
+    // The panel keeps a finger that misses a slot: it must not put something on the cake hidden behind the panel.
     swallow_touches(add_picture(*this, "menu_bg.png", {305, 335}, places.in_popup(0, 304)));
     add_button(*this, "menu_close", {44, 44}, places.in_popup(137, 159), with_click(sounds, actions_.close));
     previous_.button =

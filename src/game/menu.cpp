@@ -108,8 +108,8 @@ void MenuScene::add_privacy_button(Group& view, Point bottom_centre) {
 void MenuScene::add_music_toggle(Group& view) {
     constexpr engine::Size size{55, 55};
     const auto flipped = [this](toolkit::Toggle& toggle) {
-        toggle_bounce_ =
-            toolkit::bounce(toggle, press_bounce, {.callback = [this, on = toggle.state()] { switch_music(on); }});
+        const auto switch_over = [this, on = toggle.state()] { switch_music(on); };
+        toggle_bounce_ = toolkit::bounce(toggle, press_bounce, {.callback = toggle.lifetime().guard(switch_over)});
     };
     view.add_at<toolkit::Toggle>(from_bottom(35, 460 - strip_size.height),
                                  toolkit::ToggleParams{.state = shell_.session.music_on(),
@@ -163,7 +163,7 @@ void MenuScene::press_start() {
         context_.go_to(game_scene);
         input_timer_ = shell_.engine.scheduler.after(input_pause, [this] { takes_input_ = true; });
     };
-    start_bounce_ = toolkit::bounce(*start_, press_bounce, {.callback = go_on});
+    start_bounce_ = toolkit::bounce(*start_, press_bounce, {.callback = start_->lifetime().guard(go_on)});
 }
 
 void MenuScene::switch_music(bool on) {

@@ -59,7 +59,7 @@ bool Placing::place_item_touch(const TouchEvent& event) {
     const bool in_band = places_.in_drag_band(event.position);
     if (event.phase == TouchPhase::began) {
         stage.set_focus(background_);
-        // The toggle lets its touches through, and reaches into the band, the more so when a notch lifts it.
+        // The toggle lets its touches through and reaches into the band: a touch on it flips it and places nothing.
         const bool on_toggle = flip_.visible() && flip_.stage_bounds().contains(event.position);
         if (in_band && !on_toggle) {
             dragged_ = place(event.position);

@@ -117,7 +117,8 @@ void Puzzle::restartGame(BoardSize size) {
         sounds_->stop();
     }
     tiles_ = window_->add_at<PuzzleTiles>(grid_origin, shell_.engine.random, *sounds_, *snapshot_, grid_size(), size);
-    bounce_ = toolkit::bounce(*window_, window_bounce, {.callback = [this] { tiles_->shuffle(); }});
+    bounce_ = toolkit::bounce(*window_, window_bounce,
+                              {.callback = window_->lifetime().guard([this] { tiles_->shuffle(); })});
 }
 
 void Puzzle::destroy() {

@@ -28,7 +28,7 @@ struct Room {
     engine::Image& candle_light;
     engine::Image& plate;
     engine::Group& cake;
-    engine::Group& smoke;  ///< apart from the cake, so that it drifts on when that becomes a still picture
+    engine::Group& smoke;  ///< a group of its own, so that it drifts on when the cake becomes a still picture
     engine::Group& bar;
     engine::Group& popup;
     engine::Group& interface;

@@ -141,7 +141,8 @@ std::vector<engine::Transport::Finished> CurlTransport::poll() {
         const auto transfer =
             std::ranges::find_if(transfers_, [&](const auto& entry) { return entry.second->is(message->easy_handle); });
         if (message->msg == CURLMSG_DONE && transfer != transfers_.end()) {
-            conclude(transfer->first, message->data.result == CURLE_OK);
+            const CURLcode result = message->data.result;
+            conclude(transfer->first, result == CURLE_OK ? "" : curl_easy_strerror(result));
         }
     }
     return std::exchange(finished_, {});
@@ -149,23 +150,28 @@ std::vector<engine::Transport::Finished> CurlTransport::poll() {
 
 void CurlTransport::fetch(engine::RequestId id, const std::string& url, Allowance allowance) {
     const auto address = parse_address(url);
-    if (!address || is_placeholder(address->host) || allowance.redirects < 0 || allowance.time <= milliseconds(0)) {
-        fail(id);
-        return;
+    if (!address || is_placeholder(address->host)) {
+        return fail(id, "Address refused");
+    }
+    if (allowance.redirects < 0) {
+        return fail(id, "Too many redirects");
+    }
+    if (allowance.time <= milliseconds(0)) {
+        return fail(id, curl_easy_strerror(CURLE_OPERATION_TIMEDOUT));
     }
     allowance.https_only = allowance.https_only || address->scheme == "https";
     auto transfer = std::make_unique<Transfer>(multi_, url, allowance, ca_file_);
     if (transfer->started()) {
         transfers_[id] = std::move(transfer);
     } else {
-        fail(id);
+        fail(id, "The transfer cannot start");
     }
 }
 
-void CurlTransport::conclude(engine::RequestId id, bool complete) {
+void CurlTransport::conclude(engine::RequestId id, std::string error) {
     const auto transfer = std::move(transfers_.extract(id).mapped());
-    if (!complete) {
-        fail(id);
+    if (!error.empty()) {
+        fail(id, std::move(error));
     } else if (const char* next = transfer->redirect()) {
         fetch(id, next, transfer->left_after_redirect());
     } else {
@@ -173,8 +179,8 @@ void CurlTransport::conclude(engine::RequestId id, bool complete) {
     }
 }
 
-void CurlTransport::fail(engine::RequestId id) {
-    finished_.push_back({id, {.is_error = true}});
+void CurlTransport::fail(engine::RequestId id, std::string error) {
+    finished_.push_back({id, {.is_error = true, .error = std::move(error)}});
 }
 
 }  // namespace host

@@ -37,8 +37,9 @@ private:
     class Transfer;
 
     void fetch(engine::RequestId id, const std::string& url, Allowance allowance);
-    void conclude(engine::RequestId id, bool complete);
-    void fail(engine::RequestId id);
+    /// `error` is empty when the transfer is complete.
+    void conclude(engine::RequestId id, std::string error);
+    void fail(engine::RequestId id, std::string error);
 
     std::filesystem::path ca_file_;
     std::chrono::milliseconds time_limit_;

@@ -1,14 +1,20 @@
 #include "host/image_files.hpp"
 
 #include <SDL_image.h>
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
+#include <span>
 
+#include "host/pages.hpp"
 #include "host/sdl_surface.hpp"
 
 namespace host::image_files {
 namespace {
 
 constexpr int jpeg_quality = 92;
+/// Rows converted at a time, so that a decoded picture and its bitmap are not both whole in memory at once.
+constexpr int rows_per_band = 64;
 
 struct Header {
     std::uint32_t width = 0;
@@ -87,11 +93,22 @@ SDL_RWops* stream_into(std::string& bytes) {
     return stream;
 }
 
-/// The bitmap's own pixels, as SDL sees them.
-Surface surface_over(engine::Bitmap& bitmap) {
-    const auto [width, height] = bitmap.size;
-    return Surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
+/// Pixels of a bitmap's size, as SDL sees them.
+Surface surface_over(engine::Pixel* pixels, int width, int height) {
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
+}
+
+void premultiply(std::span<engine::Pixel> pixels) {
+    for (auto& [r, g, b, a] : pixels) {
+        if (a != 255) {
+            const auto scaled = [alpha = a](int value) {
+                return static_cast<std::uint8_t>((value * alpha + 127) / 255);
+            };
+            r = scaled(r);
+            g = scaled(g);
+            b = scaled(b);
+        }
+    }
 }
 
 }  // namespace
@@ -109,20 +126,24 @@ std::optional<engine::Bitmap> decode(const std::filesystem::path& file) {
     if (!decoded) {
         return std::nullopt;
     }
-    engine::Bitmap bitmap{{decoded->w, decoded->h}, {}};
-    bitmap.pixels.resize(static_cast<std::size_t>(decoded->w) * decoded->h);
+    const int width = decoded->w;
+    engine::Bitmap bitmap{{width, decoded->h}, {}};
+    bitmap.pixels.reserve(static_cast<std::size_t>(width) * decoded->h);
     SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(decoded.get(), nullptr, surface_over(bitmap).get(), nullptr) != 0) {
-        return std::nullopt;
-    }
-    for (auto& [r, g, b, a] : bitmap.pixels) {
-        if (a != 255) {
-            const auto scaled = [alpha = a](int value) {
-                return static_cast<std::uint8_t>((value * alpha + 127) / 255);
-            };
-            r = scaled(r);
-            g = scaled(g);
-            b = scaled(b);
+    // Band by band, the bitmap's pages are taken as the decoded ones are given back: nothing reads those again.
+    for (int top = 0; top < decoded->h; top += rows_per_band) {
+        SDL_Rect band{0, top, width, std::min(rows_per_band, decoded->h - top)};
+        const std::size_t done = bitmap.pixels.size();
+        bitmap.pixels.resize(done + static_cast<std::size_t>(width) * band.h);
+        const std::span pixels = std::span(bitmap.pixels).subspan(done);
+        if (SDL_BlitSurface(decoded.get(), &band, surface_over(pixels.data(), width, band.h).get(), nullptr) != 0) {
+            return std::nullopt;
+        }
+        premultiply(pixels);
+        if (!SDL_MUSTLOCK(decoded.get())) {
+            give_back_pages(
+                static_cast<std::uint8_t*>(decoded->pixels) + static_cast<std::ptrdiff_t>(top) * decoded->pitch,
+                static_cast<std::size_t>(band.h) * decoded->pitch);
         }
     }
     return bitmap;
@@ -130,7 +151,8 @@ std::optional<engine::Bitmap> decode(const std::filesystem::path& file) {
 
 std::optional<std::string> encode(const engine::Bitmap& bitmap, engine::ImageFormat format) {
     // SDL only reads the pixels.
-    const Surface surface = surface_over(const_cast<engine::Bitmap&>(bitmap));
+    const auto [width, height] = bitmap.size;
+    const Surface surface = surface_over(const_cast<engine::Pixel*>(bitmap.pixels.data()), width, height);
     if (!surface) {
         return std::nullopt;
     }

@@ -10,6 +10,7 @@
 
 #include "host/fonts.hpp"
 #include "host/image_files.hpp"
+#include "host/pages.hpp"
 #include "host/sdl_blend.hpp"
 
 namespace host {
@@ -23,6 +24,8 @@ using engine::TextureId;
 constexpr int indices_per_quad = 6;
 /// The driver frees a texture of this size into the allocator, which keeps the pages; over many games they add up.
 constexpr int pixels_worth_returning = 512 * 512;
+/// Rows of a picture handed to the driver at a time.
+constexpr int rows_per_upload = 64;
 
 void check(bool worked, std::string_view what) {
     if (!worked) {
@@ -38,6 +41,27 @@ SDL_Rect to_sdl(const engine::Rect& rect) {
     const int left = pixel(rect.left);
     const int top = pixel(rect.top);
     return {left, top, pixel(rect.right) - left, pixel(rect.bottom) - top};
+}
+
+/// SDL's GL renderers draw into a target through a framebuffer that they keep for each size of target, and a texture
+/// deleted while it is attached to a framebuffer that is not bound stays in memory until another target of its size
+/// takes its place, which may be never. So a target is taken off its framebuffer first.
+void detach_from_framebuffer(SDL_Renderer* renderer, SDL_Texture* target) {
+    using Attach = void (*)(unsigned target, unsigned attachment, unsigned texture_target, unsigned texture, int level);
+    constexpr unsigned framebuffer = 0x8D40;
+    constexpr unsigned colour_attachment = 0x8CE0;
+    constexpr unsigned texture_2d = 0x0DE1;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) {
+        return;
+    }
+    // Asked each time: the library goes with the last window that used it, and may come back elsewhere.
+    const auto attach = reinterpret_cast<Attach>(SDL_GL_GetProcAddress("glFramebufferTexture2D"));
+    if (attach && SDL_SetRenderTarget(renderer, target) == 0) {
+        SDL_RenderFlush(renderer);
+        attach(framebuffer, colour_attachment, texture_2d, 0, 0);
+        SDL_SetRenderTarget(renderer, nullptr);
+    }
 }
 
 }  // namespace
@@ -83,9 +107,17 @@ TextureId SdlGraphics::create(PixelSize size, int access) {
 }
 
 TextureId SdlGraphics::create_texture(Bitmap bitmap) {
+    const auto [width, height] = bitmap.size;
     const TextureId id = create(bitmap.size, SDL_TEXTUREACCESS_STATIC);
-    const int pitch = bitmap.size.width * static_cast<int>(sizeof(Pixel));
-    check(SDL_UpdateTexture(find(id), nullptr, bitmap.pixels.data(), pitch) == 0, "fill a texture");
+    const int pitch = width * static_cast<int>(sizeof(Pixel));
+    // Band by band, handing back the pages of each once the driver has copied it, so that a driver that keeps its
+    // textures in memory never holds the picture twice.
+    for (int top = 0; top < height; top += rows_per_upload) {
+        const SDL_Rect band{0, top, width, std::min(rows_per_upload, height - top)};
+        Pixel* pixels = bitmap.pixels.data() + static_cast<std::ptrdiff_t>(top) * width;
+        check(SDL_UpdateTexture(find(id), &band, pixels, pitch) == 0, "fill a texture");
+        give_back_pages(pixels, static_cast<std::size_t>(band.h) * pitch);
+    }
     return id;
 }
 
@@ -96,7 +128,11 @@ TextureId SdlGraphics::create_target(PixelSize size) {
 void SdlGraphics::destroy_texture(TextureId texture) {
     if (const auto node = textures_.extract(texture)) {
         PixelSize size;
-        SDL_QueryTexture(node.mapped(), nullptr, nullptr, &size.width, &size.height);
+        int access = 0;
+        SDL_QueryTexture(node.mapped(), nullptr, &access, &size.width, &size.height);
+        if (access == SDL_TEXTUREACCESS_TARGET) {
+            detach_from_framebuffer(&renderer_(), node.mapped());
+        }
         SDL_DestroyTexture(node.mapped());
         large_texture_freed_ = large_texture_freed_ || size.width * size.height >= pixels_worth_returning;
     }

@@ -40,18 +40,24 @@ engine::PixelSize fitted_to_desktop(engine::PixelSize size) {
     return {static_cast<int>(std::lround(size.width * scale)), static_cast<int>(std::lround(size.height * scale))};
 }
 
+/// No flags: the processor's back end, which has no renderer.
+std::optional<unsigned> renderer_flags(Renderer renderer, unsigned flags) {
+    return renderer == Renderer::gpu ? std::optional(flags) : std::nullopt;
+}
+
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::offscreen(engine::PixelSize pixels) {
+std::unique_ptr<SdlWindow> SdlWindow::offscreen(engine::PixelSize pixels, Renderer renderer) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Nobody reads this window's events, so a signal that became one would be lost.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     std::unique_ptr<SdlWindow> made(new SdlWindow);
-    made->open("", pixels, 0, 0);
+    made->open("", pixels, 0, renderer_flags(renderer, 0));
     return made;
 }
 
-std::unique_ptr<SdlWindow> SdlWindow::on_desktop(const std::string& title, engine::PixelSize pixels) {
+std::unique_ptr<SdlWindow> SdlWindow::on_desktop(const std::string& title, engine::PixelSize pixels,
+                                                 Renderer renderer) {
     // Left to itself, SDL would fall back on a driver that shows nothing.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -59,7 +65,7 @@ std::unique_ptr<SdlWindow> SdlWindow::on_desktop(const std::string& title, engin
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     std::unique_ptr<SdlWindow> made(new SdlWindow);
     made->open(title, fitted_to_desktop(pixels), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI,
-               SDL_RENDERER_PRESENTVSYNC);
+               renderer_flags(renderer, SDL_RENDERER_PRESENTVSYNC));
     return made;
 }
 
@@ -79,13 +85,39 @@ SdlWindow::~SdlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlWindow::open(const std::string& title, engine::PixelSize size, unsigned window_flags, unsigned renderer_flags) {
+SDL_Renderer& SdlWindow::renderer() const {
+    if (!renderer_) {
+        throw std::logic_error("the processor draws this window, without a renderer");
+    }
+    return *renderer_;
+}
+
+engine::PixelSize SdlWindow::drawable_size() const {
+    engine::PixelSize size;
+    if (renderer_) {
+        SDL_GL_GetDrawableSize(window_, &size.width, &size.height);
+    } else {
+        SDL_GetWindowSizeInPixels(window_, &size.width, &size.height);
+    }
+    return size;
+}
+
+void SdlWindow::open(const std::string& title, engine::PixelSize size, unsigned window_flags,
+                     std::optional<unsigned> renderer_flags) {
+    if (!renderer_flags) {
+        // Left to itself, SDL would show the window's surface through a GL texture of its own.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                SDL_WINDOW_HIDDEN | window_flags);
     if (!window_) {
         fail("cannot open a window");
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | renderer_flags);
+    if (!renderer_flags) {
+        return;
+    }
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | *renderer_flags);
     if (!renderer_) {
         fail("drawing needs OpenGL, for which Mesa's libegl1, libgl1 and libgl1-mesa-dri are enough");
     }

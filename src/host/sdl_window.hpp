@@ -1,33 +1,41 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/geometry.hpp"
+#include "host/renderer.hpp"
 
 struct SDL_Renderer;
 struct SDL_Window;
 
 namespace host {
 
-/// A window with SDL's accelerated renderer. Opening one throws, saying what is missing, when there is none to be had.
+/// A window for one of the back ends: with SDL's accelerated renderer for the GPU, and with neither a renderer nor GL
+/// for the processor, which draws into the window's surface. Opening one throws, saying what is missing, when there is
+/// no accelerated renderer to be had.
 class SdlWindow {
 public:
     /// One that is never shown and needs no display.
-    static std::unique_ptr<SdlWindow> offscreen(engine::PixelSize pixels);
+    static std::unique_ptr<SdlWindow> offscreen(engine::PixelSize pixels, Renderer renderer = Renderer::gpu);
     /// A resizable one in the proportions of `pixels`, no larger than fits the desktop. It is hidden at first.
-    static std::unique_ptr<SdlWindow> on_desktop(const std::string& title, engine::PixelSize pixels);
+    static std::unique_ptr<SdlWindow> on_desktop(const std::string& title, engine::PixelSize pixels, Renderer renderer);
 
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
     ~SdlWindow();
 
     [[nodiscard]] SDL_Window& window() const { return *window_; }
-    [[nodiscard]] SDL_Renderer& renderer() const { return *renderer_; }
+    /// Throws for a window of the processor's back end.
+    [[nodiscard]] SDL_Renderer& renderer() const;
+    /// The pixels that are drawn on.
+    [[nodiscard]] engine::PixelSize drawable_size() const;
 
 private:
     SdlWindow();
-    void open(const std::string& title, engine::PixelSize size, unsigned window_flags, unsigned renderer_flags);
+    void open(const std::string& title, engine::PixelSize size, unsigned window_flags,
+              std::optional<unsigned> renderer_flags);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

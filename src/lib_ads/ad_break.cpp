@@ -52,7 +52,8 @@ void AdBreak::on_ios_ads_event(bool ended) {
 void AdBreak::restore_audio() {
     Audio& audio = serving_.engine.audio;
     audio.resume(Audio::all_channels);
-    if (const auto music = serving_.shell.sounds.bgMusic(); music && !serving_.shell.session.music_on()) {
+    // Music that is not known to be switched on stays paused after the ad.
+    if (const auto music = serving_.shell.sounds.bgMusic(); music && serving_.shell.session.music != true) {
         audio.pause(*music);
     }
     audio.set_volume(Audio::all_channels, 1);

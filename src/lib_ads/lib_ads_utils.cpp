@@ -71,15 +71,15 @@ void AdsUtils::log(std::string_view category, std::string_view action) const {
     }
 }
 
-std::optional<std::vector<std::string>> AdsUtils::get_test_devices(std::optional<Edition> edition) const {
+const std::vector<std::string>* AdsUtils::get_test_devices(std::optional<Edition> edition) const {
     const Edition asked = edition.value_or(shell_.settings.targetPlatform);
     if (is_android(asked)) {
-        return android_test_devices;
+        return &android_test_devices;
     }
     if (asked == Edition::itunes) {
-        return ios_test_devices;
+        return &ios_test_devices;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 std::optional<std::string> AdsUtils::load_adid() {

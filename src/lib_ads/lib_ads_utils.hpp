@@ -25,9 +25,9 @@ public:
     /// `category` is "ads_" followed by the provider key.
     void log(std::string_view category, std::string_view action) const;
 
-    /// The maker's test devices in an edition, by default the build's own; nothing where it has no list.
-    [[nodiscard]] std::optional<std::vector<std::string>> get_test_devices(
-        std::optional<shell::Edition> edition = {}) const;
+    /// The maker's test devices in an edition, by default the build's own; null where it has no list. The Android
+    /// editions share one list.
+    [[nodiscard]] const std::vector<std::string>* get_test_devices(std::optional<shell::Edition> edition = {}) const;
 
     /// The saved advertising id, which also becomes `ADID`.
     std::optional<std::string> load_adid();

@@ -81,15 +81,14 @@ void SettingsSource::take_answer(const engine::HttpResponse& response) {
         serving_.debug("Remote settings download error!");
         return;
     }
-    // Even an error page counts as an update, so that a struggling server is not asked again at every start. Good
-    // settings count only once they are kept: were the app stopped in between, or the disk full, they are asked for
-    // again at the next start instead of waiting out their hours.
+    // Even an error page counts as an update, so that a struggling server is not asked again at every start.
     auto answer = engine::json::decode(response.body);
     if (!answer || !validate_settings(*answer, serving_.settings)) {
         serving_.data.stamp(AdData::Stamp::last_update, serving_.now());
         serving_.debug("No updated settings!");
         return;
     }
+    // Good settings count as fetched only once saved, so that settings lost to a stop or a full disk are asked again.
     if (serving_.shell.tables.saveTable(*answer, cache_file)) {
         serving_.data.stamp(AdData::Stamp::last_update, serving_.now());
     }

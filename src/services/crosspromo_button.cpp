@@ -67,7 +67,7 @@ void CrosspromoButton::press() {
         on_press_();
     };
     enabled_ = false;
-    transition = toolkit::bounce(*this, press_bounce, {.callback = bounced});
+    transition = toolkit::bounce(*this, press_bounce, {.callback = lifetime().guard(bounced)});
 }
 
 void CrosspromoButton::enable() {

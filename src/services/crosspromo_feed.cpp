@@ -4,6 +4,7 @@
 
 #include "engine/core/json.hpp"
 #include "engine/core/text.hpp"
+#include "services/crosspromo_grid.hpp"
 #include "shell/shell.hpp"
 #include "shell/web.hpp"
 
@@ -32,13 +33,14 @@ CrosspromoFeed::CrosspromoFeed(shell::Shell& shell)
       shell_(shell),
       suffix_(shell.layout.suffix()) {}
 
-std::optional<GameList> CrosspromoFeed::load_data() {
+std::optional<GameList> CrosspromoFeed::load_data(Ask ask) {
     background_ = false;
+    list_asked_ = list_asked_ && ask == Ask::again;
     GameList saved = load_list();
     if (saved.games.empty()) {  // a damaged file too: its version would keep the server from sending the list again
         debug("Load from web because file doesnt exist");
         askForDownload(Download::what_is_missing);
-    } else if (refresh_is_due()) {
+    } else if (refresh_is_due() && may_ask_for_list()) {
         debug("Refresh datafile after 1 day: {}", ++refreshes_);
         askForDownload(Download::daily_refresh);
     } else if (first_without_icon(saved) != nullptr) {
@@ -69,6 +71,19 @@ std::optional<GameList> CrosspromoFeed::fallback_list() const {
     return list ? std::optional(read_list(*list, suffix_)) : std::nullopt;
 }
 
+std::optional<engine::Picture> CrosspromoFeed::icon(const Game& game, engine::Directory directory) const {
+    const std::string folder = directory == engine::Directory::resources ? "cross_v3/" : "";
+    for (const std::string& name : {game.picture, game.icon_file}) {
+        if (auto picture = shell_.engine.stage.textures().load(folder + name, directory, IconGrid::largest_icon)) {
+            return picture;
+        }
+    }
+    if (directory == engine::Directory::documents) {  // left in place it would never be asked for again
+        shell_.engine.files.remove(game.icon_file, directory);
+    }
+    return std::nullopt;
+}
+
 void CrosspromoFeed::mark_shown(GameList list) {
     for (Game& game : list.games) {
         game.is_new = false;
@@ -85,20 +100,24 @@ void CrosspromoFeed::askForDownload(Download mode) {
         request_list();
     } else if (data_) {
         download_next_icon();
-    } else {
+    } else if (may_ask_for_list()) {
         save_version(0);
         request_list();
     }
 }
 
 void CrosspromoFeed::request_list() {
+    // A server that is slow, stalled, or answers nothing usable, is not asked again while the answer is awaited.
+    if (!may_ask_for_list()) {
+        return;
+    }
+    list_asked_ = true;
     const shell::Settings& settings = shell_.settings;
     const std::string url = web_address(settings, settings.main_server, "/serkova/list.php",
                                         {{"store", std::string(name_of(settings.targetPlatform))},
                                          {"app", settings.more_games_app_id.value_or("")},
                                          {"version", get_local_version()}});
-    std::erase_if(list_requests_, [](const engine::Request& request) { return !request.active(); });
-    list_requests_.push_back(shell_.engine.http.get(url, [this](const auto& response) { on_list_response(response); }));
+    list_request_ = shell_.engine.http.get(url, [this](const auto& response) { on_list_response(response); });
 }
 
 void CrosspromoFeed::on_list_response(const engine::HttpResponse& response) {
@@ -107,14 +126,18 @@ void CrosspromoFeed::on_list_response(const engine::HttpResponse& response) {
         return;
     }
     debug("Success: {}", response.url);
-    const Json answer = json::decode(response.body).value_or(Json());
+    const auto decoded = json::decode(response.body);
+    if (!decoded) {
+        return;
+    }
+    const Json& answer = *decoded;
     const Json& version = json::member(answer, "version");
     GameList list = read_list(json::member(answer, "games"), suffix_);
     debug("#games:{}", list.games.size());
     if (list.games.empty()) {
-        if (version_text(version)) {
-            save_version(version);
-        }
+        // Nothing newer, or nothing usable: the day's refresh is made either way. A version that cannot be sent
+        // back leaves the one that belongs to the saved list.
+        save_version(version_text(version) ? version : version_field("version"));
         return;
     }
     mark_new_games(list, load_list());
@@ -150,14 +173,16 @@ void CrosspromoFeed::download_next_icon() {
     }
     debug("download image ({}): {}", game->app_id.value_or(""), game->icon_file);
     const auto url = web_address(shell_.settings, engine::replace_all(game->icon_address, "/icons/", "/new_icons/"));
-    icon_download_ = shell_.engine.http.download(url, game->icon_file, [this](const engine::HttpResponse& response) {
-        if (response.ok()) {
+    // A picture that cannot be drawn ends the chain as an error does, so the panel falls back on the shipped list.
+    const auto done = [this, game = *game](const engine::HttpResponse& response) {
+        if (response.ok() && icon(game, engine::Directory::documents)) {
             debug("Download success: {}", response.url);
             download_next_icon();
         } else {
             debug("Network error!");
         }
-    });
+    };
+    icon_download_ = shell_.engine.http.download(url, game->icon_file, done);
 }
 
 const Game* CrosspromoFeed::first_without_icon(const GameList& list) const {

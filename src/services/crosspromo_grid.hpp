@@ -9,6 +9,8 @@ namespace services {
 /// Where the icons of the more-games panel stand, counted from the top-left corner of its scroll view.
 struct IconGrid {
     static constexpr engine::Size icon_size{96, 130};
+    /// An icon with more pixels than this is no icon: it would only cost memory that no screen can show.
+    static constexpr engine::PixelSize largest_icon{4 * 96, 4 * 130};
 
     /// `safe_width` is as much of the visible width as no notch can cover.
     IconGrid(engine::Size visible, double safe_width)

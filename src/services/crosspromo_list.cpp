@@ -13,7 +13,7 @@ namespace json = engine::json;
 
 namespace {
 
-/// The server chooses the icon's file name, and the file lands beside the app's own: it must name a picture.
+/// The server names the file, which lands beside the app's own: only a plain name with an image ending overwrites none.
 std::optional<std::string> usable_icon_address(const Json& value) {
     const std::string address = json::if_text(value).value_or("");
     const std::string name = engine::lower_case(engine::last_path_component(address));

@@ -54,7 +54,7 @@ CrosspromoPanel::CrosspromoPanel(engine::Stage& stage, shell::Shell& shell, Pare
     add_background(*add_layer("back"));
     add_scroll_view(*add_layer("middle"));
     add_header(*add_layer("front"));
-    generate();
+    generate(CrosspromoFeed::Ask::afresh);
 
     set_enabled(false);
     set_alpha(0.01);
@@ -86,7 +86,8 @@ void CrosspromoPanel::add_header(engine::Group& front) {
     close.on_touch([this, &close](const engine::TouchEvent& event) {
         if (enabled_ && ends_on(close, event)) {
             set_enabled(false);
-            items["top_close"].transition = toolkit::bounce(close, close_bounce, {.callback = [this] { fade_out(); }});
+            items["top_close"].transition =
+                toolkit::bounce(close, close_bounce, {.callback = close.lifetime().guard([this] { fade_out(); })});
         }
         return true;
     });
@@ -117,21 +118,29 @@ void CrosspromoPanel::fade_out() {
         {.time = fade_time, .alpha = 0, .easing = engine::Easing::in_sine, .on_complete = [this] { destroy(); }});
 }
 
-void CrosspromoPanel::generate() {
-    const auto list = feed_.load_data();
-    if (!list) {
-        wait_for_downloads();
+void CrosspromoPanel::generate(CrosspromoFeed::Ask ask) {
+    if (auto list = feed_.load_data(ask)) {
+        if (const auto icons = downloaded_icons(*list)) {
+            downloadCheckTimer_.cancel();
+            create_cross_slider(*list, *icons);
+            return;
+        }
+        feed_.load_data(CrosspromoFeed::Ask::again);  // the icons that could not be drawn are gone, and are fetched
     }
-    create_cross_slider(list.value_or(GameList{}), Directory::documents);
+    wait_for_downloads(ask == CrosspromoFeed::Ask::afresh);
+    create_cross_slider({}, {});
 }
 
-void CrosspromoPanel::wait_for_downloads() {
+void CrosspromoPanel::wait_for_downloads(bool restart) {
     if (!items.contains("loading_image")) {
         auto& dots = add_item("loading_image", toolkit::new_loading_dots(crosspromo_group_->content(), shell_));
         dots.set_position((grid_.cell(0) + grid_.cell(grid_.columns - 1)) / 2.0);
     }
-    checks_ = 0;
-    downloadCheckTimer_ = stage().scheduler().every(check_period, [this] { on_download_check(); });
+    // The panel's own checks keep counting, so the shipped list stands in after ten seconds whatever comes.
+    if (restart || !downloadCheckTimer_.active()) {
+        checks_ = 0;
+        downloadCheckTimer_ = stage().scheduler().every(check_period, [this] { on_download_check(); });
+    }
 }
 
 void CrosspromoPanel::on_download_check() {
@@ -143,23 +152,39 @@ void CrosspromoPanel::on_download_check() {
         downloadCheckTimer_.cancel();
         if (const auto fallback = feed_.fallback_list()) {
             feed_.debug("using resource images from local cross dir");
-            create_cross_slider(*fallback, Directory::resources);
+            std::vector<Icon> icons;
+            for (const Game& game : fallback->games) {
+                if (auto picture = feed_.icon(game, Directory::resources)) {
+                    icons.push_back({game, std::move(*picture)});
+                }
+            }
+            create_cross_slider(*fallback, icons);
         }
     } else if (downloaded) {
-        downloadCheckTimer_.cancel();
-        generate();
+        generate(CrosspromoFeed::Ask::again);
     }
 }
 
-void CrosspromoPanel::create_cross_slider(const GameList& list, Directory directory) {
+std::optional<std::vector<CrosspromoPanel::Icon>> CrosspromoPanel::downloaded_icons(const GameList& list) const {
+    std::vector<Icon> icons;
+    bool all = true;
+    for (const Game& game : list.games) {
+        if (auto picture = feed_.icon(game, Directory::documents)) {
+            icons.push_back({game, std::move(*picture)});
+        } else {
+            all = false;  // and the others are still looked at, so that every broken one goes at once
+        }
+    }
+    return all ? std::optional(std::move(icons)) : std::nullopt;
+}
+
+void CrosspromoPanel::create_cross_slider(const GameList& list, const std::vector<Icon>& icons) {
     feed_.debug("create_cross_slider");
     if (!list.games.empty()) {
         destroy_item("loading_image");
         icons_->remove_children();
-        for (const Game& game : list.games) {
-            if (const auto picture = load_icon(game, directory)) {
-                add_icon(game, *picture);
-            }
+        for (const Icon& icon : icons) {
+            add_icon(icon.game, icon.picture);
         }
         feed_.mark_shown(list);
     }
@@ -167,18 +192,6 @@ void CrosspromoPanel::create_cross_slider(const GameList& list, Directory direct
     crosspromo_group_->set_scroll_height(scroll_height);
     crosspromo_group_->set_locked(scroll_height < stage().screen().visible().height());
     shell_.engine.bus.dispatch(NewCrosspromoApps{false});
-}
-
-std::optional<engine::Picture> CrosspromoPanel::load_icon(const Game& game, Directory directory) {
-    const std::string folder = directory == Directory::resources ? "cross_v3/" : "";
-    for (const std::string& name : {game.picture, game.icon_file}) {
-        if (auto picture = stage().textures().load(folder + name, directory)) {
-            return picture;
-        }
-    }
-    // What was downloaded is no picture. Left in place it would never be asked for again.
-    shell_.engine.files.remove(game.icon_file, directory);
-    return std::nullopt;
 }
 
 void CrosspromoPanel::add_icon(const Game& game, const engine::Picture& picture) {
@@ -203,7 +216,8 @@ void CrosspromoPanel::touch(engine::Group& icon, const Game& game, const engine:
             report_tap(game);
             open_store_link(game);
         };
-        game_selected_ = toolkit::bounce(icon, icon_bounce(grid_.icon_scale), {.callback = bounced});
+        game_selected_ =
+            toolkit::bounce(icon, icon_bounce(grid_.icon_scale), {.callback = icon.lifetime().guard(bounced)});
     }
 }
 

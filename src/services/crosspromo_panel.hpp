@@ -22,11 +22,18 @@ private:
     void set_enabled(bool enabled);
     void fade_out();
 
-    void generate();
-    void wait_for_downloads();
+    struct Icon {
+        Game game;
+        engine::Picture picture;
+    };
+
+    void generate(CrosspromoFeed::Ask ask);
+    /// `restart`: the ten seconds start again.
+    void wait_for_downloads(bool restart);
     void on_download_check();
-    void create_cross_slider(const GameList& list, engine::Directory directory);
-    std::optional<engine::Picture> load_icon(const Game& game, engine::Directory directory);
+    /// Every icon of a downloaded list, or nothing when one of them cannot be drawn.
+    [[nodiscard]] std::optional<std::vector<Icon>> downloaded_icons(const GameList& list) const;
+    void create_cross_slider(const GameList& list, const std::vector<Icon>& icons);
     void add_icon(const Game& game, const engine::Picture& picture);
 
     void touch(engine::Group& icon, const Game& game, const engine::TouchEvent& event);

@@ -173,7 +173,7 @@ void GateDialog::check_answer() {
     } else {
         debug_("WRONG");
         set_colors(wrong_color, wrong_color);
-        transition = toolkit::bouncexy(*this, head_shake, {.callback = [this] { ask_again(); }});
+        transition = toolkit::bouncexy(*this, head_shake, {.callback = lifetime().guard([this] { ask_again(); })});
     }
 }
 

@@ -43,7 +43,7 @@ std::string request_url(const shell::Shell& shell, const shell::DebugLog& debug)
 }
 
 std::optional<NoticeParams> read_notice(const engine::Json& answer, const std::string& own_policy_url) {
-    const auto text = json::if_text(json::member(answer, "t"));
+    const auto text = json::as_text(json::member(answer, "t"));
     if (!text) {
         return std::nullopt;
     }

@@ -250,7 +250,7 @@ void Notifications::load_smart_module() {
     }
 }
 
-// The smart module reaches this one through its native event, whose `lib_notifications` names the operation.
+// A plug-in cannot hold this module as a field, so the smart module calls back by native event naming the operation.
 void Notifications::on_smart_request(const Json& request) {
     const auto text = [&](std::string_view key) { return json::if_text(json::member(request, key)); };
     const auto operation = text("lib_notifications");

@@ -28,7 +28,11 @@ public:
     void set_paused(bool paused) override { current_.set_paused(paused); }
 
 private:
-    void on_cancel() override { current_.cancel(); }
+    void on_cancel() override {
+        if (!calling_back_) {
+            current_.cancel();
+        }
+    }
 
     void complete(std::size_t index) {
         if (index + 1 < count_) {
@@ -41,10 +45,13 @@ private:
         } else if (options_.loop) {
             run(0);
         } else if (options_.callback) {
-            current_ = object_.stage().scheduler().after({}, object_.lifetime().guard([self = shared_from_this()] {
+            // Once the last step is over the callback is owed: a stop, a new sequence in the slot or the removal of
+            // the object in the meantime no longer takes it back, and it does not touch the object.
+            calling_back_ = true;
+            current_ = object_.stage().scheduler().after({}, [self = shared_from_this()] {
                 self->finish();
                 self->options_.callback();
-            }));
+            });
         } else {
             finish();
         }
@@ -55,6 +62,7 @@ private:
     StepMaker make_step_;
     SequenceOptions options_;
     engine::Handle current_;
+    bool calling_back_ = false;
 };
 
 template <class Step, class Aim>

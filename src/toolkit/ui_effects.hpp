@@ -11,10 +11,12 @@
 /// Sequencers: each takes an object through a list of steps, and answers one `Transition` for the whole sequence.
 ///
 /// The variable that holds it is the sequence's name. Assigning another sequence to it replaces the running one, whose
-/// callback then never runs; sequences held in different variables run side by side. All end with their object.
+/// callback then never runs; sequences held in different variables run side by side. All end with their object, but
+/// the callback of a sequence whose last step is over runs all the same: one that touches what goes with the object
+/// guards itself with that object's lifetime.
 ///
 ///     constexpr std::array<BounceStep, 2> pulse{{{100ms, 1.2}, {50ms, 1}}};
-///     bounce_ = bounce(button, pulse, {.callback = [this] { go_on(); }});
+///     bounce_ = bounce(button, pulse, {.callback = button.lifetime().guard([this] { go_on(); })});
 namespace toolkit {
 
 class StepLists;
@@ -59,7 +61,8 @@ struct AlphaStep {
 struct SequenceOptions {
     /// The first step follows the last, without end.
     bool loop = false;
-    /// Runs on the turn after the last step.
+    /// Runs on the turn after the last step, even when the sequence is stopped or replaced, or its object removed,
+    /// before then.
     std::function<void()> callback;
     /// Each runs between its step and the next, so the last step has none.
     std::vector<std::function<void()>> step_callbacks;

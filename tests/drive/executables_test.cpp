@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gmock/gmock.h>
 
 #include "engine/core/json.hpp"
@@ -31,6 +32,26 @@ TEST(Executables, TheDriverWritesOneAnswerALineAndNothingElse) {
     EXPECT_THAT(outcome.lines[4], HasSubstr("1234567890"));
 }
 
+TEST(Executables, TheDriverDrawsWithWhatIsAskedAndSaysWhatItChose) {
+    const host::TemporaryDirectory data;
+    const std::pair<std::string, int> cases[] = {{"", 0}, {"--renderer gpu", 0}, {"--renderer auto", 1}};
+    for (const auto& [option, choices_told] : cases) {
+        const auto outcome =
+            run_shell("cd " + data.path().string() +
+                      " && rm -f a.png && printf 'wait 100\\nshot a.png\\n' | quendalo-drive --device android-small " +
+                      option + " && test -s a.png");
+        EXPECT_EQ(outcome.status, 0) << option;
+        ASSERT_EQ(outcome.lines.size(), 2U) << option;
+        EXPECT_TRUE(engine::Json::parse(outcome.lines[1]).at("ok")) << option;
+        const engine::Json events = engine::Json::parse(outcome.lines[0]).at("events");
+        EXPECT_EQ(std::ranges::count_if(
+                      events,
+                      [](const engine::Json& event) { return event.value("text", "").starts_with("drawing on the "); }),
+                  choices_told)
+            << option;
+    }
+}
+
 TEST(Executables, WhatCannotStartSaysWhyInOneLine) {
     const host::TemporaryDirectory data;
     const std::pair<std::string, std::string> cases[] = {
@@ -40,10 +61,12 @@ TEST(Executables, WhatCannotStartSaysWhyInOneLine) {
         {"quendalo-drive --set parental_gate", "KEY=JSON"},
         {"quendalo-drive --set no_such_key=1", "no_such_key"},
         {"quendalo-drive --network wifi", "wifi"},
+        {"quendalo-drive --renderer metal", "metal"},
         {"quendalo-drive --monkey -1", "--monkey"},
         {"quendalo-drive --monkey 5 --network real", "scripted"},
         {"quendalo-drive --monkey 5 --data-dir /dev/null/data", "/dev/null/data"},
         {"quendalo-play --device toaster", "toaster"},
+        {"quendalo-play --renderer metal", "metal"},
         {"quendalo-itunes --ca-file /no/such.pem", "/no/such.pem"},
         {"quendalo-amazon --edition play", "--edition"},
         {"quendalo-huawei --data-dir /dev/null/data", "/dev/null/data"},

@@ -9,6 +9,8 @@
 namespace engine {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr Color red{1, 0, 0};
 constexpr Color blue{0, 0, 1};
 constexpr Pixel white_pixel{255, 255, 255, 255};
@@ -23,10 +25,16 @@ struct OwnResources {
     test::TemporaryDirectory resources;
 };
 
-/// A blue screen of two pixels to the unit, and a group at its centre to draw in.
-class Pixels : private OwnResources, public test::EngineFixture {
+std::string back_end_name(const testing::TestParamInfo<host::Renderer>& info) {
+    return info.param == host::Renderer::gpu ? "Gpu" : "Cpu";
+}
+
+const auto both_back_ends = testing::Values(host::Renderer::gpu, host::Renderer::cpu);
+
+/// A blue screen of two pixels to the unit, and a group at its centre to draw in, on each back end.
+class Pixels : private OwnResources, public test::EngineFixture, public testing::WithParamInterface<host::Renderer> {
 protected:
-    Pixels() : EngineFixture({.screen = PixelSize{640, 960}, .resources = resources.path()}) {}
+    Pixels() : EngineFixture({.screen = PixelSize{640, 960}, .resources = resources.path(), .renderer = GetParam()}) {}
 
     /// Adds a resource whose left half is white and whose right half is black.
     void add_halves(const std::string& name, int side) {
@@ -42,7 +50,7 @@ protected:
     Group& group = engine.stage.root().add_at<Group>(engine.screen.centre());
 };
 
-TEST_F(Pixels, AMaskCutsThePictureAndItsTouches) {
+TEST_P(Pixels, AMaskCutsThePictureAndItsTouches) {
     add_halves("mask-hd.png", 80);
     auto& box = group.add<Rectangle>(Size{200, 200}, red);
     int touches = 0;
@@ -62,7 +70,7 @@ TEST_F(Pixels, AMaskCutsThePictureAndItsTouches) {
     EXPECT_THAT(at(-8), IsRgb(255, 255, 255));
 }
 
-TEST_F(Pixels, ContainersClipAndNest) {
+TEST_P(Pixels, ContainersClipAndNest) {
     group.set_clip(Size{40, 40});
     auto& inner = group.add_at<Group>({20, 0});
     inner.set_clip(Size{40, 20});
@@ -74,7 +82,7 @@ TEST_F(Pixels, ContainersClipAndNest) {
     }
 }
 
-TEST_F(Pixels, ErasingInsideASnapshotShowsWhatLiesBelowIt) {
+TEST_P(Pixels, ErasingInsideASnapshotShowsWhatLiesBelowIt) {
     auto& snapshot = group.add<Snapshot>(Size{200, 200});
     auto& cake = snapshot.add<Rectangle>(Size{100, 100}, red);
     const auto bite = [&](Point where) {
@@ -95,7 +103,7 @@ TEST_F(Pixels, ErasingInsideASnapshotShowsWhatLiesBelowIt) {
     EXPECT_THAT(at(30, 30), IsRgb(0, 0, 255));
 }
 
-TEST_F(Pixels, AlphaMixesAndAdditiveBlendAdds) {
+TEST_P(Pixels, AlphaMixesAndAdditiveBlendAdds) {
     auto& box = group.add<Rectangle>(Size{50, 50}, red);
     group.set_alpha(0.5);
     EXPECT_THAT(at(0), IsRgb(128, 0, 128));
@@ -103,7 +111,7 @@ TEST_F(Pixels, AlphaMixesAndAdditiveBlendAdds) {
     EXPECT_THAT(at(0), IsRgb(128, 0, 255));
 }
 
-TEST_F(Pixels, ABlurSoftensEdgesAlongItsAxisAtAnySize) {
+TEST_P(Pixels, ABlurSoftensEdgesAlongItsAxisAtAnySize) {
     add_halves("halves.png", 200);
     auto& image = group.add<Image>("halves.png");
     const auto blurred_at = [&](double horizontal, double vertical, double x) {
@@ -117,7 +125,7 @@ TEST_F(Pixels, ABlurSoftensEdgesAlongItsAxisAtAnySize) {
     EXPECT_THAT(blurred_at(0, 0, 10), IsRgb(0, 0, 0)) << "a blur replaces the one before";
 }
 
-TEST_F(Pixels, AFillRepeats) {
+TEST_P(Pixels, AFillRepeats) {
     add_halves("halves.png", 20);
     group.add<Image>("halves.png", Size{100, 50}).set_repeat({40, 40});
     EXPECT_THAT(at(0), IsRgb(255, 255, 255));
@@ -126,7 +134,7 @@ TEST_F(Pixels, AFillRepeats) {
     EXPECT_THAT(at(55), IsRgb(0, 0, 255));
 }
 
-TEST_F(Pixels, AGroupIsSavedAsTheVisibleAreaAtTheScreensScale) {
+TEST_P(Pixels, AGroupIsSavedAsTheVisibleAreaAtTheScreensScale) {
     engine.screen.limit_origin({10, 20});
     group.add_at<Rectangle>({0, -110}, Size{400, 220}, red);
     for (const char* name : {"saved.jpg", "saved.png"}) {
@@ -139,8 +147,70 @@ TEST_F(Pixels, AGroupIsSavedAsTheVisibleAreaAtTheScreensScale) {
     EXPECT_FALSE(engine.stage.save(group, "no/folder.jpg", Directory::temporary));
 }
 
-TEST(TextPixels, LinesBreakAndWrapAndAreDrawnInsideTheirBox) {
-    test::Rig rig;
+TEST_P(Pixels, APictureLeftUndrawnGivesUpItsTextureWhichOnlyItsFileMakesAgain) {
+    add_halves("big.png", 600);  // more than idle textures may keep
+    add_halves("small.png", 8);
+    write_document("outside.png", png({600, 600}, {255, 0, 0, 255}));
+    auto& snapshot = group.add<Snapshot>(Size{100, 100});
+    snapshot.add<Image>("big.png", Size{100, 100});
+    auto& small = group.add_at<Image>({0, 100}, "small.png");
+    auto& outside = group.add_at<Image>({0, -100}, *engine.stage.textures().load("outside.png", Directory::documents),
+                                        Size{40, 40});
+    ASSERT_TRUE(engine.files.remove("outside.png"));
+    const auto texture = [&](const char* file) { return engine.stage.textures().require(file).texture; };
+    const auto frames = [&](Duration time) {
+        for (Duration waited{}; waited < time; waited += 1000ms / 60) {
+            wait(1000ms / 60);
+            engine.stage.flatten({0, 0, 640, 960});
+        }
+    };
+
+    // The snapshot drew its picture once, which is not long ago enough.
+    frames(1s);
+    EXPECT_TRUE(texture("big.png")->is_made());
+    small.set_visible(false);
+    outside.set_visible(false);
+    frames(4s);
+    EXPECT_FALSE(texture("big.png")->is_made());
+    EXPECT_TRUE(texture("small.png")->is_made());  // the more recently drawn, and within the budget
+
+    // The snapshot keeps its own pixels; drawing it anew makes the picture again.
+    EXPECT_THAT(at(-25), IsRgb(255, 255, 255));
+    EXPECT_THAT(at(25), IsRgb(0, 0, 0));
+    snapshot.invalidate();
+    EXPECT_THAT(at(-25), IsRgb(255, 255, 255));
+    EXPECT_THAT(at(25), IsRgb(0, 0, 0));
+    // A file from outside cannot be read again, so its texture stays.
+    outside.set_visible(true);
+    EXPECT_THAT(at(0, -100), IsRgb(255, 0, 0));
+}
+
+TEST_P(Pixels, APictureIsDecodedAndDrawnRowForRow) {
+    Bitmap rows{{300, 150}, {}};  // bands of many pages
+    for (int y = 0; y < rows.size.height; ++y) {
+        for (int x = 0; x < rows.size.width; ++x) {
+            rows.pixels.push_back({static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(x), 255, 255});
+        }
+    }
+    write_document("rows.png", *graphics.encode_image(rows, ImageFormat::png));
+    const auto picture = engine.stage.textures().load("rows.png", Directory::documents);
+    ASSERT_TRUE(picture);
+    const auto decoded = picture->texture->bitmap();
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->pixels, rows.pixels);
+
+    group.add<Image>(*picture, Size{300, 150});
+    for (const int row : {10, 100, 140}) {
+        EXPECT_THAT(at(0, row - 74.75), IsRgb(row, 150, 255)) << row;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, Pixels, both_back_ends, back_end_name);
+
+class TextPixels : public testing::TestWithParam<host::Renderer> {};
+
+TEST_P(TextPixels, LinesBreakAndWrapAndAreDrawnInsideTheirBox) {
+    test::Rig rig({.renderer = GetParam()});
     Group& root = rig.engine.stage.root();
     const Size line = root.add_at<Text>({0, -500}, "HHHH", TextStyle{.size = 20}).size();
     EXPECT_EQ(root.add_at<Text>({0, -500}, "H\nHHHH", TextStyle{.size = 20}).size(),
@@ -164,6 +234,8 @@ TEST(TextPixels, LinesBreakAndWrapAndAreDrawnInsideTheirBox) {
     EXPECT_GT(inked->height(), 2 * line.height);
     EXPECT_NEAR(inked->width(), line.width, 6);
 }
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, TextPixels, both_back_ends, back_end_name);
 
 }  // namespace
 }  // namespace engine

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/game_fixture.hpp"
 
 namespace {
@@ -13,6 +15,27 @@ using Building = test::GameFixture;
 
 Point foot_of(const engine::Leaf& leaf) {
     return leaf.box.point_at(engine::anchor::bottom_center);
+}
+
+/// When a touch hint first shows about each point, in ms from now, looking every 10 ms; -1 for never.
+std::vector<int> hint_times(GameRig& rig, const std::vector<Point>& points) {
+    constexpr int step = 10;
+    std::vector<int> times(points.size(), -1);
+    for (int now = 0; now <= 1500; now += step) {
+        const std::vector<engine::Leaf> shown = rig.engine.stage.leaves();
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const auto about = [point = points[i]](const engine::Leaf& leaf) {
+                const Point centre = leaf.box.centre();
+                return leaf.kind == engine::Leaf::Kind::shape && std::abs(centre.x - point.x) < 0.01 &&
+                       std::abs(centre.y - point.y) < 0.01;
+            };
+            if (times[i] < 0 && std::ranges::any_of(shown, about)) {
+                times[i] = now;
+            }
+        }
+        rig.wait(std::chrono::milliseconds(step));
+    }
+    return times;
 }
 
 TEST(Layout, TheBarAndThePopupMakeRoomForABannerAndEverythingForANotch) {
@@ -90,6 +113,62 @@ TEST_F(Building, TheBarPagesByFourAndKeepsItsPageUntilTheStepChanges) {
     EXPECT_TRUE(shows(record("cake_glaze_shape5").image_file_name));
     EXPECT_FALSE(shows(record("cake_glaze_shape1").image_file_name));
     EXPECT_FALSE(offers("navigator_left") || offers("navigator_right"));
+}
+
+TEST(Shapes, EachIcingStepOffersTheIcingsOfTheShapeJustBelowIt) {
+    struct Case {
+        int cake, tier;
+    };
+    for (const auto& [cake, tier] : {Case{1, 3}, {5, 2}, {4, 4}}) {
+        SCOPED_TRACE(fmt::format("a cake of shape {} under a tier of shape {}", cake, tier));
+        GameRig rig;
+        rig.start_game();
+        rig.choose(fmt::format("cake_shape{}_1", cake));
+        rig.press("button_next");
+        const auto offered = [&rig](int step) {
+            std::set<int> shapes;
+            for (const game::Record* header : rig.catalogue.headers(step)) {
+                if (rig.shows(header->image_file_name)) {
+                    shapes.insert(header->shape.value_or(0));
+                }
+            }
+            return shapes;
+        };
+        EXPECT_THAT(offered(2), ElementsAre(cake));
+        rig.press("button_next");
+        EXPECT_THAT(offered(3), SizeIs(4));  // of five shapes, on the bar's first page
+        rig.choose(fmt::format("tier_shape{}_1", tier));
+        rig.press("button_next");
+        EXPECT_THAT(offered(4), ElementsAre(tier));
+        EXPECT_FALSE(rig.offers("navigator_right"));
+    }
+}
+
+TEST(Hints, ShowWhereToTouchOnceAFreeItemIsChosenAndOnceTheCakeCanBeEaten) {
+    struct Case {
+        const char* when;
+        std::function<void(GameRig&)> lead_up;
+        std::vector<Point> points;
+        std::vector<int> times;
+    };
+    const std::vector<Case> cases{
+        {"a free item is chosen",
+         [](GameRig& rig) {
+             rig.go_to_decorations();
+             rig.choose("fruit_1");
+         },
+         {{160, 280}},
+         {100}},
+        {"the cake can be eaten",
+         [](GameRig& rig) { rig.celebrate(); },
+         {{100, 250}, {140, 350}, {200, 300}},
+         {740, 940, 1140}},
+    };
+    for (const auto& [when, lead_up, points, times] : cases) {
+        GameRig rig;
+        lead_up(rig);
+        EXPECT_THAT(hint_times(rig, points), testing::ElementsAreArray(times)) << when;
+    }
 }
 
 TEST_F(Building, ThePopupPagesPulsesAndHoldsTheOtherControlsBack) {

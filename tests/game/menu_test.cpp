@@ -60,6 +60,26 @@ TEST(MenuLayout, TheVersionLabelKeepsItsCornerButClearsTheSafeArea) {
     }
 }
 
+TEST(Screens, EachEntryOfEitherSceneIsReportedToTheEditionsAnalytics) {
+    struct Case {
+        Edition edition;
+        const char* analytics;
+    };
+    for (const auto& [edition, analytics] :
+         {Case{Edition::play, "analytics.app"}, {Edition::amazon, "analytics.web"}}) {
+        GameRig rig({.edition = edition});
+        rig.start_game();
+        rig.press("button_back");
+        rig.wait(200ms);
+        rig.start_game();
+        std::vector<std::string> screens = rig.plugin_calls(analytics);
+        std::erase_if(screens, [](const std::string& call) { return !call.starts_with("logScreen"); });
+        EXPECT_THAT(screens, ElementsAre(R"(logScreen("menu"))", R"(logScreen("game"))", R"(logScreen("menu"))",
+                                         R"(logScreen("game"))"))
+            << analytics;
+    }
+}
+
 TEST(MenuServices, StartWithTheMenuAndThePrivacyPageIsOfferedUnlessStartWasPressed) {
     GameRig rig(
         {.edition = Edition::play, .adjust = [](shell::Settings& settings) { settings.more_zenori_games = true; }});

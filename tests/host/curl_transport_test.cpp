@@ -125,6 +125,30 @@ TEST(CurlTransport, AnAnswerThatIsTooLongOrTooSlowIsAnError) {
     EXPECT_TRUE(get(CurlTransport({}, 50ms), server.url("/slow")).is_error);
 }
 
+TEST(CurlTransport, SaysWhyNoAnswerCame) {
+    SlowServer server;
+    for (int hops = 0; hops <= 5; ++hops) {
+        redirect(server, "/" + std::to_string(hops + 1), "/" + std::to_string(hops));
+    }
+    const std::string closed_port = [] {
+        LoopbackServer gone;
+        return gone.url("/");
+    }();
+    const struct {
+        std::string url;
+        const char* error;
+    } cases[] = {
+        {"http://www.zenori.example/a", "Address refused"}, {"no url", "Address refused"},
+        {server.url("/6"), "Too many redirects"},           {server.url("/slow"), "Timeout was reached"},
+        {closed_port, "Couldn't connect to server"},
+    };
+    for (const auto& [url, error] : cases) {
+        const HttpResponse answer = get(CurlTransport({}, 200ms), url);
+        EXPECT_TRUE(answer.is_error) << url;
+        EXPECT_EQ(answer.error, error) << url;
+    }
+}
+
 TEST(CurlTransport, ACancelledRequestNeverFinishesAndHoldsUpNoOther) {
     SlowServer server;
     server.serve("/quick", "quick");

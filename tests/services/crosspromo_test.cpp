@@ -27,7 +27,8 @@ Json game(const std::string& id) {
 /// On a tablet, 360 x 480 units with "-hd" pictures.
 class MoreGames : public ServicesFixture {
 protected:
-    MoreGames() : ServicesFixture(shell::Edition::play, false, {.device = "android-tablet"}) {}
+    explicit MoreGames(const Options& options = {.device = "android-tablet"})
+        : ServicesFixture(shell::Edition::play, false, options) {}
 
     void send_list(const Json& version, const std::vector<Json>& games) {
         respond(list_request, 200, Json{{"version", version}, {"games", games}}.dump());
@@ -62,8 +63,7 @@ TEST_F(MoreGames, AFirstVisitFetchesTheListAndThenOneIconAtATime) {
     open_panel();
     EXPECT_THAT(requested_urls(),
                 ElementsAre("https://main.example/serkova/list.php?store=play&app=quendalo_kids&version=0"));
-    wait(300ms);
-    send_list("v3", {game("a"), game("b")});
+    wait(800ms);
     send_list("v3", {game("a"), game("b")});
     ASSERT_EQ(transport.pending().size(), 1U);
     EXPECT_EQ(transport.pending()[0].url, "https://cdn.example/new_icons/a-hd.png");
@@ -102,6 +102,16 @@ TEST_F(MoreGames, TheSwitchRefreshesADayOldListAndNewGamesWearBadgesUntilShown) 
     EXPECT_EQ(leaves("cross_v3/download_button.png").size(), 1U);
     EXPECT_FALSE(shows("cross_v3/new_mini.png"));
     EXPECT_EQ(read_json(list_file).at("1"), game("b"));
+}
+
+TEST_F(MoreGames, AMarkSavedInAnEarlierRunBadgesTheButtonAgain) {
+    cache("ab");
+    Json list = read_json(list_file);
+    list["2"]["new"] = true;
+    write_document(list_file, list.dump());
+    module.new_crosspromo_button(menu);
+    switch_button(true);
+    EXPECT_TRUE(shows("cross_v3/new_mini.png"));
 }
 
 TEST_F(MoreGames, AFailedBackgroundRefreshDoesNotKeepThePanelFromItsIcons) {
@@ -171,39 +181,106 @@ TEST_F(MoreGames, AnIconErrorEndsTheChainAndTheShippedListStandsInAfterTenSecond
     EXPECT_TRUE(is_pending("a-hd.png"));
 }
 
-TEST_F(MoreGames, NoOddAnswerCostsTheCachedList) {
+TEST_F(MoreGames, AServerThatGivesNoListIsAskedOnceAPanelAndTheShippedListStandsIn) {
+    const std::function<void()> answers[] = {
+        [this] { fail(list_request); },                    // a redirect loop ends so too
+        [this] { respond(list_request, 200, "<html>"); },  // an error page
+        [] {},                                             // it never answers
+    };
+    for (const auto& answer : answers) {
+        forget_events();
+        open_panel();
+        answer();
+        wait(9700ms);
+        EXPECT_TRUE(shows(loading));
+        wait(100ms);
+        EXPECT_TRUE(shows("cross_v3/sample_bears.png"));
+        EXPECT_EQ(requested_urls().size(), 1U);
+        module.destroy();
+    }
+    forget_events();
+    open_panel();
+    EXPECT_THAT(requested_urls(), IsEmpty());  // the last is still under way
+    fail(list_request);
+    module.destroy();
+    open_panel();
+    EXPECT_EQ(requested_urls().size(), 1U);
+}
+
+TEST_F(MoreGames, NoOddAnswerCostsTheCachedListAndNoneIsAskedForTwiceInADay) {
     cache("a", 90000);
     const Json list = read_json(list_file);
-    open_panel();
-    for (const char* body :
-         {"", "<html>", "[1]", "null", "{}", R"({"version":{},"games":[3,{}]})", R"({"games":"x"})"}) {
+    engine::EpochSeconds day_ago = 0;
+    engine::EpochSeconds answered = 0;
+    const auto refresh_answer = [&, this](const char* body) {
+        day_ago = device.wall_clock() - 90000;
+        write_document(version_file, Json{{"version", 7}, {"last_update", day_ago}}.dump());
+        forget_events();
+        open_panel();
         respond(list_request, 200, body);
-        EXPECT_EQ(read_json(version_file).at("version"), 7) << body;
-        wait(500ms);
+        answered = device.wall_clock();
+        wait(10s);
+        EXPECT_EQ(requested_urls().size(), 1U) << body;
+        EXPECT_TRUE(shows("a.png")) << body;
+        EXPECT_EQ(read_json(list_file), list) << body;
+        module.destroy();
+        return read_json(version_file);
+    };
+    for (const char* body : {"", "<html>"}) {
+        EXPECT_EQ(refresh_answer(body).at("last_update"), day_ago) << body;
     }
-    wait(20s);
-    EXPECT_EQ(requested_urls().size(), 20U);
-    EXPECT_TRUE(shows("a.png"));
-    send_list(9, {});
-    EXPECT_EQ(read_json(version_file), (Json{{"version", 9}, {"last_update", device.wall_clock()}}));
-    EXPECT_EQ(read_json(list_file), list);
+    for (const char* body : {"[1]", "null", "{}", R"({"version":{},"games":[3,{}]})", R"({"games":"x"})"}) {
+        const Json version = refresh_answer(body);
+        EXPECT_EQ(version, (Json{{"version", 7}, {"last_update", answered}})) << body;
+        forget_events();
+        open_panel();
+        EXPECT_THAT(requested_urls(), IsEmpty()) << body;
+        module.destroy();
+    }
+    EXPECT_EQ(refresh_answer(R"({"version":9,"games":[]})").at("version"), 9);
 }
 
 TEST_F(MoreGames, OnlyPicturesWithPlainNamesAreDownloadedAndKept) {
     const auto session = engine.files.read("session.dat");
-    std::vector<Json> games{"text", game("broken"), {{"url_icon", "cdn.example/plain.JPG"}}};
+    std::vector<Json> games{"text", {{"url_icon", "cdn.example/plain.JPG"}}};
     for (const char* address : {"x/session.dat", "x/..", "x/", "x/..\\a.png", "x\n/a.png"}) {
         games.push_back({{"url_icon", address}, {"url_icon_hd", address}});
     }
     open_panel();
     send_list(1, games);
-    respond("broken-hd.png", 200, "<html>");
     respond("plain.JPG", 200, icon);
     EXPECT_THAT(transport.pending(), IsEmpty());
     wait(500ms);
     EXPECT_NEAR(leaf("plain.JPG").box.centre().x, -20 + 52.5, 1e-6);
-    EXPECT_FALSE(engine.files.exists("broken-hd.png"));
     EXPECT_EQ(engine.files.read("session.dat"), session);
+}
+
+TEST_F(MoreGames, AnIconThatCannotBeDrawnIsMissingSoTheShippedListStandsIn) {
+    open_panel();
+    send_list(1, {game("a"), game("b")});
+    for (const std::string& body : {std::string(), std::string("<html>"), png({385, 130}), png({4096, 4096})}) {
+        forget_events();
+        respond("a-hd.png", 200, body, "image/png");
+        EXPECT_FALSE(engine.files.exists("a-hd.png"));
+        wait(10s);
+        EXPECT_THAT(requested_urls(), IsEmpty());
+        EXPECT_TRUE(shows("cross_v3/sample_bears.png"));
+        EXPECT_LT(engine.stats().texture_bytes, std::size_t{16} << 20U);
+        module.destroy();
+        open_panel();
+    }
+}
+
+TEST_F(MoreGames, AnUndrawableIconLeftByAnEarlierRunIsFetchedAgain) {
+    cache("ab");
+    write_document("a-hd.png", png({4096, 4096}));
+    open_panel();
+    EXPECT_FALSE(engine.files.exists("a-hd.png") || shows("b.png"));
+    send_list(8, {game("a"), game("b")});
+    respond("a-hd.png", 200, png({384, 520}), "image/png");
+    wait(500ms);
+    EXPECT_TRUE(shows("a.png") && shows("b.png"));
+    EXPECT_THAT(transport.pending(), IsEmpty());
 }
 
 TEST_F(MoreGames, ADamagedListIsFetchedAgainFromVersionZero) {
@@ -233,6 +310,23 @@ TEST_F(MoreGames, ADragScrollsALongListAndOpensNothing) {
     EXPECT_NEAR(leaf("q.png").box.bottom, 480 - 9, 1);
     wait(1s);
     EXPECT_THAT(opened_urls(), IsEmpty());
+}
+
+/// 330 x 480 units, where four rows of icons reach just past the scroll view's bottom but not the screen's.
+class FourRowsOfGames : public MoreGames {
+protected:
+    FourRowsOfGames() : MoreGames({.device = "android-tablet", .screen = engine::PixelSize{1056, 1536}}) {}
+};
+
+TEST_F(FourRowsOfGames, ScrollOnlyWhenTheyAreTallerThanTheScreen) {
+    for (const auto& [ids, moves] : {std::pair{"abcdefghijklmnop", false}, {"abcdefghijklmnopq", true}}) {
+        cache(ids);
+        open_panel();
+        const Point first = leaf("a.png").box.centre();
+        drag(first, first - Point{0, 40});
+        EXPECT_EQ(leaf("a.png").box.centre().y < first.y - 1, moves) << ids;
+        module.destroy();
+    }
 }
 
 TEST_F(MoreGames, ATapIsReportedOnceAndLeadsToTheStoreThroughTheGate) {

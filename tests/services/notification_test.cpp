@@ -60,15 +60,25 @@ TEST_F(Reminders, AreScheduledOnceARunAndAgainAfterHalfAnHourAway) {
     EXPECT_NE(scheduled<std::string>(*this, "text"), texts);
 }
 
-TEST_F(Reminders, WithDuplicatesNoTextComesAgainBeforeAllHaveCome) {
-    shell.settings.push_notifications_duplicates = true;
-    shell.settings.debug = true;
-    enter_menu();
-    const auto texts = scheduled<std::string>(*this, "text");
-    ASSERT_EQ(texts.size(), 16U);
-    EXPECT_EQ(distinct(std::span(texts).first(10)), 10U);
-    EXPECT_EQ(distinct(std::span(texts).last(6)), 6U);
-    EXPECT_EQ(scheduled<int>(*this, "delay").back(), 320);
+TEST(ReminderDuplicates, ComeOnlyOnceAllTextsHaveComeAndFillTheWholeTable) {
+    constexpr int day = 86400;
+    const std::pair<bool, std::vector<int>> tables[] = {
+        {false,
+         {3600, 21600, 43200, day, 2 * day, 3 * day, 4 * day, 5 * day, 6 * day, 7 * day, 14 * day, 21 * day, 28 * day,
+          35 * day, 42 * day, 49 * day}},
+        {true, {20, 40, 60, 80, 100, 120, 140, 160, 180, 200, 220, 240, 260, 280, 300, 320}},
+    };
+    for (const auto& [debug, delays] : tables) {
+        ServicesRig rig(Edition::play, debug);
+        rig.shell.settings.push_notifications_duplicates = true;
+        EXPECT_TRUE(rig.services.load_notification().init());
+        rig.wait(1ms);
+        const auto texts = scheduled<std::string>(rig, "text");
+        ASSERT_EQ(texts.size(), 16U);
+        EXPECT_EQ(distinct(std::span(texts).first(10)), 10U);
+        EXPECT_EQ(distinct(std::span(texts).last(6)), 6U);
+        EXPECT_EQ(scheduled<int>(rig, "delay"), delays) << debug;
+    }
 }
 
 TEST_F(Reminders, SwitchedOffInTheSessionOnlyClearTheBlock) {
@@ -96,10 +106,12 @@ TEST_F(Reminders, TheSmartModuleHearsOfAbsencesAndCanScheduleItsOwn) {
     forget_events();
     suspend();
     resume();
+    engine.exit();
     native(smart, {{"lib_notifications", "set_notification"}, {"text", "no delay"}});
     native(smart, {{"lib_notifications", "set_notification"}, {"text", "Hi"}, {"delay", 5}, {"tag", "t"}});
     EXPECT_THAT(plugin_calls(smart),
-                ElementsAre(R"(set_smart_notifications("all",null))", R"(set_smart_notifications("clear",null))"));
+                ElementsAre(R"(set_smart_notifications("all",null))", R"(set_smart_notifications("clear",null))",
+                            R"(set_smart_notifications("all",null))"));
     EXPECT_THAT(plugin_calls(android), ElementsAre(R"(schedule_notification({"delay":5,"tag":"t","text":"Hi"}))"));
 }
 
@@ -136,6 +148,11 @@ TEST(ReminderFacility, OnIosWaitsThreeMinutesAndForAQuietMoment) {
     EXPECT_EQ(calls[0][0], 3600);
     EXPECT_EQ(calls[0][1].at("custom"), (Json{{"msg", "bar"}}));
     EXPECT_FALSE(rig.plugins.is_loaded(android));
+
+    rig.forget_events();
+    rig.suspend();
+    rig.resume(10s);
+    EXPECT_THAT(rig.events("system"), ElementsAre(Json{{"kind", "system"}, {"call", "badge"}, {"value", 0}}));
 }
 
 }  // namespace

@@ -16,6 +16,24 @@ protected:
             {[this, who] { outcomes.push_back(who + "passed"); }, [this, who] { outcomes.push_back(who + "failed"); }});
     }
 
+    /// Whether some pixel of the text has this colour, give or take rounding.
+    bool drawn_in(const std::string& text, engine::Pixel color) {
+        const engine::Bitmap screen = engine.stage.capture();
+        const engine::Rect box = leaf(text).box;
+        const engine::Point corner = engine.screen.actual().point_at({0, 0});
+        const double scale = engine.screen.scale();
+        for (auto y = static_cast<int>((box.top - corner.y) * scale); y < (box.bottom - corner.y) * scale; ++y) {
+            for (auto x = static_cast<int>((box.left - corner.x) * scale); x < (box.right - corner.x) * scale; ++x) {
+                const engine::Pixel& pixel = screen.at(x, y);
+                if (std::abs(pixel[0] - color[0]) + std::abs(pixel[1] - color[1]) + std::abs(pixel[2] - color[2]) <=
+                    3) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
     std::vector<std::string> outcomes;
 };
 
@@ -70,20 +88,37 @@ TEST_F(Gate, TheKeypadTakesTwoDigitsAndForgivesASlip) {
     EXPECT_FALSE(shows("images/parental_gate/button_active.png"));
 }
 
-TEST_F(Gate, AWrongAnswerShakesItAndAsksTheSameAgain) {
+TEST_F(Gate, AWrongAnswerTurnsRedAndShakesItAndARightOneTurnsGreen) {
+    constexpr engine::Pixel grey{59, 59, 59, 255};
+    constexpr engine::Pixel light_grey{161, 161, 161, 255};
+    constexpr engine::Pixel red{255, 0, 0, 255};
     ask().detach();
     const std::string answer = gate_answer();
+    std::string question;
+    for (const engine::Leaf& drawn : engine.stage.leaves()) {
+        question = drawn.text && drawn.text->ends_with(" = ") ? *drawn.text : question;
+    }
     press_gate("1");
+    EXPECT_TRUE(drawn_in(question, grey) && drawn_in("1", light_grey) && !drawn_in(question, red));
     press_gate("continue");
-    wait(40ms);
-    EXPECT_NEAR(leaf("images/parental_gate/bg.png").box.centre().x, 155, 1e-6);
-    wait(339ms);
-    press_gate("2");
+    EXPECT_TRUE(drawn_in(question, red) && drawn_in("1", red));
+
+    // Each step of the shake ends where the dialog, centred at 160, is then.
+    const std::pair<engine::Duration, double> shake[] = {{40ms, 155}, {80ms, 165}, {80ms, 155},
+                                                         {70ms, 163}, {70ms, 157}, {39ms, 160}};
+    for (const auto& [time, x] : shake) {
+        press_gate("2");
+        wait(time);
+        EXPECT_NEAR(leaf("images/parental_gate/bg.png").box.centre().x, x, 0.2) << time.count();
+    }
     EXPECT_TRUE(shows("1"));
     wait(2ms);
-    EXPECT_NEAR(leaf("images/parental_gate/bg.png").box.centre().x, 160, 1e-6);
+    press_gate("2");
+    EXPECT_TRUE(drawn_in(question, grey) && drawn_in("2", light_grey));
+    press_gate("back");
     EXPECT_EQ(gate_answer(), answer);
     solve_gate();
+    EXPECT_TRUE(drawn_in(question, {150, 216, 126, 255}) && drawn_in(answer, {150, 216, 126, 255}));
     wait(2s);
     EXPECT_THAT(outcomes, ElementsAre("passed"));
 }

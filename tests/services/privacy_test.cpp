@@ -17,8 +17,8 @@ struct EmptyScene : engine::Scene {
 
 class NoticeRig : public ServicesRig, services::AdBanner {
 public:
-    explicit NoticeRig(const std::string& device = "android-phone")
-        : ServicesRig(shell::Edition::play, false, {.device = device, .config = {.build = {.package = "a.b"}}}) {
+    explicit NoticeRig(const std::string& device = "android-phone", shell::Edition edition = shell::Edition::play)
+        : ServicesRig(edition, false, {.device = device, .config = {.build = {.package = "a.b"}}}) {
         shell.settings.privacy_server = "privacy.example";
         services.ad_banner = this;
         for (const char* name : {"menu", "game"}) {
@@ -71,11 +71,28 @@ TEST(NoticeRequest, NamesTheAppByItsSkuWhenItHasNoId) {
     }
 }
 
+TEST(NoticeRequest, SaysWhetherTheEditionIsTheFullOneWithoutAds) {
+    for (const auto& [edition, full] : {std::pair{shell::Edition::play, "0"}, {shell::Edition::huawei, "1"}}) {
+        NoticeRig rig("android-phone", edition);
+        rig.load();
+        EXPECT_THAT(rig.request("get_gdpr_config").url, EndsWith(std::string("&fv=") + full)) << full;
+    }
+}
+
 TEST_F(Notice, AnAnswerWithoutATextShowsAndSavesNothing) {
-    for (const char* body : {"", "<html>", "[]", "\"e\"", "{}", R"({"t":5})", R"({"t":null,"ttc":9})"}) {
+    for (const char* body : {"", "<html>", "[]", "\"e\"", "{}", R"({"t":{}})", R"({"t":null,"ttc":9})"}) {
         load().get_remote_data();
         show(body);
         EXPECT_FALSE(load().notice || seen()) << body;
+    }
+}
+
+TEST_F(Notice, ATextThatCameAsANumberOrATruthValueIsShown) {
+    for (const auto& [body, text] :
+         {std::pair{R"({"t":5})", "5"}, {R"({"t":2.5})", "2.5"}, {R"({"t":false})", "false"}}) {
+        load().get_remote_data();
+        show(body);
+        EXPECT_TRUE(shows(text)) << body;
     }
 }
 

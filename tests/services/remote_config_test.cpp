@@ -20,6 +20,23 @@ TEST(RemoteSwitches, AreAskedForWithTheBuildsFactsUnlessDisabled) {
     EXPECT_TRUE(partner.requested_urls().empty());
 }
 
+TEST(RemoteSwitches, SendAsOneOnlyWhenTheStoredCoppaReadsFalse) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"coppa":false})", "&as=1"},
+        {R"({"coppa":"false"})", "&as=1"},
+        {R"({"coppa":true})", "&as=0"},
+        {R"({"coppa":0})", "&as=0"},
+        {"{}", "&as=0"},
+    };
+    for (const auto& [session, as] : cases) {
+        ServicesRig rig;
+        rig.write_document("session.dat", session);
+        rig.shell.session.load(rig.device.wall_clock());
+        rig.services.start_remote_config();
+        EXPECT_THAT(rig.request("zenori_rc.php").url, testing::EndsWith(as)) << session;
+    }
+}
+
 TEST(RemoteSwitches, FollowOnlyAnAcceptedAnswer) {
     struct Case {
         int status;

@@ -10,8 +10,11 @@ namespace test {
 using testing::Contains;
 using testing::StartsWith;
 
-Party::Party(std::string device)
-    : Child({.device = std::move(device), .config = shell::make_config(shell::Edition::velmaranto)}), app_(engine, {}) {
+Party::Party(std::string device, host::Renderer renderer)
+    : Child({.device = std::move(device),
+             .config = shell::make_config(shell::Edition::velmaranto),
+             .renderer = renderer}),
+      app_(engine, {}) {
     engine.start();
     wait(1s);
 }

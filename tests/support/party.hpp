@@ -10,7 +10,7 @@ namespace test {
 /// The whole app, with the menu showing.
 class Party : public Child {
 public:
-    explicit Party(std::string device);
+    explicit Party(std::string device, host::Renderer renderer = host::Renderer::gpu);
 
     /// One game, from Start to a solved puzzle and Home.
     void play();

@@ -1,6 +1,7 @@
 #include "support/process.hpp"
 
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -31,6 +32,20 @@ Outcome run_shell(const std::string& command) {
         outcome.lines.push_back(line);
     }
     return outcome;
+}
+
+std::string gl_libraries_mapped() {
+    std::ifstream maps("/proc/self/maps");
+    std::string found;
+    for (std::string line; std::getline(maps, line);) {
+        for (const char* library : {"libGL", "libEGL", "libgallium", "_dri.so", "libLLVM"}) {
+            if (line.find(library) != std::string::npos) {
+                found += line + '\n';
+                break;
+            }
+        }
+    }
+    return found;
 }
 
 }  // namespace test

@@ -16,4 +16,7 @@ std::string with_executables(const std::string& command);
 /// Runs such a line to its end.
 Outcome run_shell(const std::string& command);
 
+/// The lines of /proc/self/maps that are GL libraries or a GL driver: none while only the processor has drawn.
+std::string gl_libraries_mapped();
+
 }  // namespace test

@@ -145,4 +145,35 @@ TEST_F(Controls, AHintGrowsAndCleansUpAfterItself) {
     EXPECT_EQ(engine.stats(), before);
 }
 
+TEST_F(Controls, AHintsDotAndRingsEachKeepTheirOwnTimes) {
+    struct Circle {
+        int starts_at, lasts;  // ms
+        double end_scale;
+    };
+    // The dot, then the two rings.
+    constexpr std::array<Circle, 3> circles{{{0, 550, 1}, {0, 300, 1}, {50, 300, 0.65}}};
+    auto& parent = root.add<engine::Group>();
+    touch_module::start(parent);
+    int now = 0;
+    for (const int at : {25, 125, 320, 400, 549, 551}) {
+        wait(std::chrono::milliseconds(at - std::exchange(now, at)));
+        std::vector<Point> expected;  // scale and alpha of each circle that shows
+        for (const auto& [starts_at, lasts, end_scale] : circles) {
+            if (at >= starts_at && at < starts_at + lasts) {
+                const double done = static_cast<double>(at - starts_at) / lasts;
+                expected.emplace_back(0.3 + (end_scale - 0.3) * done, 1 - done);
+            }
+        }
+        std::vector<Point> seen;
+        for (std::size_t i = 0; i < parent.child_count(); ++i) {
+            seen.emplace_back(parent.child(i).scale().x, parent.child(i).alpha());
+        }
+        ASSERT_EQ(seen.size(), expected.size()) << at << " ms";
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            EXPECT_NEAR(seen[i].x, expected[i].x, 1e-6) << at << " ms, circle " << i;
+            EXPECT_NEAR(seen[i].y, expected[i].y, 1e-6) << at << " ms, circle " << i;
+        }
+    }
+}
+
 }  // namespace

@@ -59,6 +59,28 @@ TEST_F(Effects, ASequenceThatIsReplacedStoppedOrOrphanedNeverCallsBack) {
     EXPECT_EQ(engine.stats().transitions, 0U);
 }
 
+TEST_F(Effects, ASequenceWhoseLastStepIsOverCallsBackWhateverHappensBeforeThen) {
+    using Meanwhile = std::function<void(engine::Transition&, engine::Object&)>;
+    const std::vector<std::pair<std::string, Meanwhile>> cases{
+        {"stopped", [](engine::Transition& sequence, engine::Object& target) { stop_bounce(sequence, target); }},
+        {"replaced", [](engine::Transition& sequence, engine::Object& target) { sequence = bounce(target, wobble); }},
+        {"removed", [](engine::Transition& /*sequence*/, engine::Object& target) { target.remove(); }},
+    };
+    for (const auto& [name, meanwhile] : cases) {
+        SCOPED_TRACE(name);
+        notes.clear();
+        auto& target = engine.stage.root().add<engine::Rectangle>(engine::Size{40, 20});
+        engine::Transition sequence = bounce(target, wobble, {.callback = note(name)});
+        wait(160ms);
+        // Falls due at the very instant the last step ends, right after it.
+        const auto at_the_end = engine.scheduler.after(40ms, [&] { meanwhile(sequence, target); });
+        wait(40ms);
+        EXPECT_THAT(notes, ElementsAre(name));
+        wait(1s);
+        EXPECT_THAT(notes, ElementsAre(name));
+    }
+}
+
 TEST_F(Effects, SequencesInDifferentSlotsRunSideBySide) {
     slot = bouncexy(object, std::array<MoveStep, 2>{{{100ms, {10, 0}}, {100ms, {-10, 5}}}});
     const auto fading = bounce_alpha(object, std::array<AlphaStep, 1>{{{200ms, 0.2}}});

@@ -15,6 +15,7 @@
 #include "engine/display/shapes.hpp"
 #include "host/desktop/desktop_host.hpp"
 #include "host/directories.hpp"
+#include "host/scripted/virtual_host.hpp"
 #include "shell/edition.hpp"
 #include "support/process.hpp"
 #include "support/whole_game.hpp"
@@ -102,6 +103,9 @@ protected:
         EXPECT_EQ(desktop.run(), 0);
         thread.join();
         expect({"applicationExit"});
+        if (renderer == host::Renderer::cpu) {
+            EXPECT_EQ(test::gl_libraries_mapped(), "");
+        }
     }
     void xdotool(const std::string& commands) {
         EXPECT_EQ(test::run_shell("xdotool " + engine::replace_all(commands, "WINDOW", window_)).status, 0);
@@ -119,7 +123,9 @@ protected:
 
     Mailbox<std::string> seen;
     host::TemporaryDirectory data;
-    host::DesktopHost desktop{{.title = "Cake", .device = "android-small", .data_dir = data.path()}, {}};
+    host::Renderer renderer = host::renderer_from_environment();
+    host::DesktopHost desktop{
+        {.title = "Cake", .device = "android-small", .data_dir = data.path(), .renderer = renderer}, {}};
     engine::Engine& engine = desktop.engine();
     Canvas& canvas = engine.stage.root().add<Canvas>();
     std::function<void(const std::string&)> on_key = [](const auto&) {};
@@ -216,17 +222,25 @@ TEST_F(GameInWindow, IsPlayedFromTheMenuToTheEndWithTheMouse) {
     play([&] { test::play_whole_game(*this, true); });
 }
 
+/// Xvfb's GL rasterises in software, so each takes the processor, and no GL library comes into its process.
 TEST(Editions, EachOpensStartsAndEndsCleanlyOnASignal) {
+    using testing::HasSubstr;
     const host::TemporaryDirectory home;
     for (const shell::Edition edition : shell::all_editions) {
         const auto outcome = test::run_shell(fmt::format(
             R"(cd {0}; XDG_DATA_HOME=$PWD quendalo-{1} >log 2>&1 & game=$!
                until [ -f quendalo/{1}/documents/session.dat ] || ! kill -0 $game; do sleep 0.05; done
-               kill $game; wait $game; status=$?; cat log; exit $status)",
+               gl=$(grep -c -E 'libGL|libEGL|libgallium|_dri\.so|libLLVM' /proc/$game/maps)
+               kill $game; wait $game; status=$?; cat log; echo "GL libraries: $gl"; exit $status)",
             home.path().string(), name_of(edition)));
         EXPECT_EQ(outcome.status, 0) << testing::PrintToString(outcome.lines);
         EXPECT_THAT(outcome.lines, testing::Contains(fmt::format("targetPlatform: {}", name_of(edition))));
-        EXPECT_THAT(outcome.lines, testing::Each(testing::Not(testing::HasSubstr("Unhandled error"))));
+        EXPECT_THAT(outcome.lines, testing::Each(testing::Not(HasSubstr("Unhandled error"))));
+        EXPECT_THAT(outcome.lines, testing::Contains(HasSubstr("drawing on the ")).Times(1));
+        EXPECT_THAT(outcome.lines,
+                    testing::Contains(testing::ContainsRegex("^drawing on the processor: GL's renderer is "
+                                                             "(llvmpipe|softpipe|.*swrast|.*Software Rasterizer)")));
+        EXPECT_THAT(outcome.lines, testing::Contains("GL libraries: 0"));
     }
 }
 

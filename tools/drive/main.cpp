@@ -5,6 +5,7 @@
 #include "drive/monkey_process.hpp"
 #include "drive/player.hpp"
 #include "host/command_line.hpp"
+#include "host/renderer_choice.hpp"
 
 namespace {
 
@@ -68,17 +69,26 @@ int main(int argc, char** argv) {
     CLI::App command_line("Plays Quendalo without a window: a command a line in, a line of JSON out.",
                           "quendalo-drive");
     add_options(command_line, build, options);
+    // The processor's pixels are the same on any machine, and it loads no graphics driver.
+    std::optional<host::Renderer> renderer = host::Renderer::cpu;
+    host::add_renderer_option(command_line, renderer)->default_str("cpu");
     std::int64_t monkey = -1;
     command_line.add_option("--monkey", monkey, "Plays N random inputs in place of reading commands")
         ->type_name("N")
         ->check(CLI::NonNegativeNumber);
 
     return host::run_program(command_line, argc, argv, [&] {
+        const host::RendererChoice choice = host::choose_renderer(renderer, host::WindowPlace::offscreen);
+        options.renderer = choice.renderer;
         if (monkey >= 0) {
             return drive::run_monkey(monkey, build, options, drive::options_without_monkey(argc, argv));
         }
         host::VirtualHost host(drive::configured_for(build, options));
-        drive::Player(host, build).play(std::cin, std::cout);
+        drive::Player player(host, build);
+        if (!renderer) {
+            host.device.log(choice.line());
+        }
+        player.play(std::cin, std::cout);
         return EXIT_SUCCESS;
     });
 }

@@ -94,6 +94,7 @@ const std::vector<Rect>& Stage::draw(const Rect& viewport, bool whole) {
 }
 
 const DrawList& Stage::flatten(const Rect& viewport) {
+    textures_.next_frame(scheduler_.now());
     screen_list_.vertices.clear();
     screen_list_.batches.clear();
     screen_origins_.clear();

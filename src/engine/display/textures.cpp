@@ -13,6 +13,16 @@ namespace {
 /// Room for the pictures that nothing shows now: enough that paging to and fro in a menu loads nothing twice.
 constexpr std::size_t unused_budget = std::size_t{4} * 1024 * 1024;
 
+/// A picture that is still used but not drawn (the workshop's wall under the puzzle or behind the menu, the layers of a
+/// cake that has become one picture) is idle once it has been left out of this many frames and this long. That is
+/// longer than any transition of the game, and than a pop-up that is opened again at once, but short against the
+/// minutes that a screen stays up.
+constexpr std::uint64_t idle_frames = 30;
+constexpr Duration idle_time = std::chrono::seconds(3);
+/// Idle textures that stay on the device, the most recently drawn first: the buttons and icons of a bar that is hidden
+/// for a moment, which would be made again at once, fit; a screen-sized picture (3 to 4 MB) does not.
+constexpr std::size_t idle_budget = std::size_t{1} * 1024 * 1024;
+
 std::string hd_name(std::string_view file) {
     const auto dot = file.rfind('.');
     const auto stem = dot == std::string_view::npos ? file.size() : dot;
@@ -42,20 +52,26 @@ std::uint64_t next_version() {
 
 }  // namespace
 
-Texture::Texture(Graphics& graphics, std::size_t& bytes_in_use, PixelSize pixels, Source source)
+Texture::Texture(Graphics& graphics, TextureTally& tally, PixelSize pixels, Source source)
     : graphics_(graphics),
-      bytes_in_use_(bytes_in_use),
+      tally_(tally),
       pixels_(pixels),
       source_(std::move(source)),
-      version_(next_version()) {
-    bytes_in_use_ += bytes();
+      version_(next_version()),
+      last_drawn_(tally.now) {
+    tally_.bytes_in_use += bytes();
 }
 
 Texture::~Texture() {
-    bytes_in_use_ -= bytes();
-    if (id_.value_or(no_texture) != no_texture) {
+    tally_.bytes_in_use -= bytes();
+    give_up();
+}
+
+void Texture::give_up() {
+    if (is_made()) {
         graphics_.destroy_texture(*id_);
     }
+    id_.reset();
 }
 
 void Texture::drawn_into() {
@@ -67,6 +83,7 @@ std::size_t Texture::bytes() const {
 }
 
 TextureId Texture::id() {
+    last_drawn_ = tally_.now;
     if (!id_ && !source_) {
         id_ = graphics_.create_target(pixels_);
     } else if (!id_) {
@@ -93,7 +110,7 @@ Picture Textures::require_mask(std::string_view file) {
 }
 
 std::shared_ptr<Texture> Textures::make(PixelSize pixels, Texture::Source source) {
-    return std::make_shared<Texture>(graphics_, bytes_in_use_, pixels, std::move(source));
+    return std::make_shared<Texture>(graphics_, tally_, pixels, std::move(source));
 }
 
 std::optional<Picture> Textures::load_resource(std::string_view file, Use use) {
@@ -150,6 +167,28 @@ void Textures::trim() {
         bytes += entry->second.picture.texture->bytes();
         if (bytes > unused_budget) {
             resources_.erase(entry);
+        }
+    }
+}
+
+void Textures::next_frame(Duration now) {
+    tally_.now = {tally_.now.frame + 1, now};
+    // Only a resource is sure to be made again as it was: a file from outside may have changed or gone since.
+    idle_.clear();  // kept from frame to frame, so that a steady one allocates nothing
+    for (const auto& [key, cached] : resources_) {
+        Texture& texture = *cached.picture.texture;
+        const TextureTally::Moment drawn = texture.last_drawn();
+        if (cached.picture.texture.use_count() > 1 && texture.is_made() &&
+            drawn.frame + idle_frames <= tally_.now.frame && drawn.time + idle_time <= now) {
+            idle_.push_back(&texture);
+        }
+    }
+    std::ranges::sort(idle_, std::greater(), [](const Texture* texture) { return texture->last_drawn().frame; });
+    std::size_t bytes = 0;
+    for (Texture* texture : idle_) {
+        bytes += texture->bytes();
+        if (bytes > idle_budget) {
+            texture->give_up();
         }
     }
 }

@@ -8,26 +8,39 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/time.hpp"
 #include "engine/io/files.hpp"
 #include "engine/ports/graphics.hpp"
 
 namespace engine {
+
+/// What the textures of one set share: the bytes they take, and the frame that a texture drawn now is drawn in.
+struct TextureTally {
+    struct Moment {
+        std::uint64_t frame = 0;
+        Duration time{};
+    };
+
+    std::size_t bytes_in_use = 0;
+    Moment now;
+};
 
 /// Pixels on the graphics device, made when they are first drawn.
 class Texture {
 public:
     using Source = std::function<std::optional<Bitmap>()>;
 
-    /// Without a source the texture is a target to draw into. `bytes_in_use` is the tally it counts itself in.
-    Texture(Graphics& graphics, std::size_t& bytes_in_use, PixelSize pixels, Source source);
+    /// Without a source the texture is a target to draw into. `tally` is the one it counts itself in.
+    Texture(Graphics& graphics, TextureTally& tally, PixelSize pixels, Source source);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
 
     [[nodiscard]] PixelSize pixels() const { return pixels_; }
     [[nodiscard]] std::size_t bytes() const;
-    /// `no_texture` when the source turns out to have no pixels.
+    /// `no_texture` when the source turns out to have no pixels. Asking counts as drawing it now.
     TextureId id();
     /// The source's pixels, made anew.
     [[nodiscard]] std::optional<Bitmap> bitmap() const { return source_ ? source_() : std::nullopt; }
@@ -35,13 +48,22 @@ public:
     [[nodiscard]] std::uint64_t version() const { return version_; }
     void drawn_into();
 
+    /// When it was last asked for its id.
+    [[nodiscard]] TextureTally::Moment last_drawn() const { return last_drawn_; }
+    /// Whether it is on the device now, so that giving it up would free something.
+    [[nodiscard]] bool is_made() const { return id_.value_or(no_texture) != no_texture; }
+    /// Destroys it on the device; the next `id` makes it again from its source. The caller makes sure that the source
+    /// can: a target cannot be given up, since its pixels are nowhere else.
+    void give_up();
+
 private:
     Graphics& graphics_;
-    std::size_t& bytes_in_use_;
+    TextureTally& tally_;
     PixelSize pixels_;
     Source source_;
     std::optional<TextureId> id_;
     std::uint64_t version_;
+    TextureTally::Moment last_drawn_;
 };
 
 /// A loaded image file. Copies share the pixels.
@@ -51,7 +73,9 @@ struct Picture {
     Size size;  ///< its own size in content units: its pixels, or half of them for an "-hd" file
 };
 
-/// Loads pictures and shares them. Unused ones stay for a while, the least recently asked for going first.
+/// Loads pictures and shares them. Unused ones stay for a while, the least recently asked for going first. A picture of
+/// the resources that is still used but has not been drawn for a while gives up its texture, which its file makes again
+/// when it is next drawn.
 class Textures {
 public:
     Textures(Graphics& graphics, const Files& files, bool prefer_hd);
@@ -73,7 +97,10 @@ public:
 
     /// Evicts unused pictures down to the budget.
     void trim();
-    [[nodiscard]] std::size_t bytes_in_use() const { return bytes_in_use_; }
+    /// Starts a frame, at `now` on the engine's clock, and gives up the textures of pictures that have been idle for
+    /// long enough, beyond a budget. Nothing drawn since the last frame is given up.
+    void next_frame(Duration now);
+    [[nodiscard]] std::size_t bytes_in_use() const { return tally_.bytes_in_use; }
 
 private:
     enum class Use { picture, mask };
@@ -88,9 +115,10 @@ private:
     Graphics& graphics_;
     const Files& files_;
     bool prefer_hd_;
-    std::size_t bytes_in_use_ = 0;
+    TextureTally tally_;
     std::uint64_t asked_ = 0;
     std::map<std::pair<std::string, Use>, Cached> resources_;
+    std::vector<Texture*> idle_;
 };
 
 }  // namespace engine

@@ -86,7 +86,7 @@ void Http::poll() {
     std::vector<Transport::Finished> finished = transport_.poll();
     for (const auto& [id, request] : pending_) {
         if (!request->sent) {
-            finished.push_back({id, {.is_error = true}});
+            finished.push_back({id, {.is_error = true, .error = "Not a web address"}});
         }
     }
     for (auto& [id, response] : finished) {
@@ -105,7 +105,10 @@ void Http::deliver(RequestId id, HttpResponse response) {
     turns_.run("network", [&] {
         if (request.file) {
             if (!response.is_error && (request.keep ? request.keep(response) : response.ok())) {
-                response.is_error = !files_.write(*request.file, response.body);
+                if (!files_.write(*request.file, response.body)) {
+                    response.is_error = true;
+                    response.error = "The file cannot be written";
+                }
             }
             response.body.clear();
         }

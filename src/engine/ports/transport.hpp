@@ -13,6 +13,7 @@ using RequestId = std::uint64_t;
 
 struct HttpResponse {
     bool is_error = false;  ///< no complete answer came; an error status is not this
+    std::string error;      ///< why not, in the transport's words, when it says
     int status = 0;
     std::string body;
     std::map<std::string, std::string> headers;  ///< names in lower case

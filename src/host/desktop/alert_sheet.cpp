@@ -132,7 +132,7 @@ double AlertSheet::lay_out(double top) {
 double AlertSheet::add_text(engine::TextLayout layout, double top, Color color, std::optional<int> sinks_with) {
     const engine::PixelSize size = graphics_.measure_text(layout);
     auto source = [&graphics = graphics_, layout = std::move(layout)] { return graphics.render_text(layout); };
-    pieces_.push_back({std::make_unique<engine::Texture>(graphics_, texture_bytes_, size, std::move(source)),
+    pieces_.push_back({std::make_unique<engine::Texture>(graphics_, texture_tally_, size, std::move(source)),
                        band(size.width, top, size.height), color, sinks_with});
     return size.height;
 }
@@ -155,7 +155,7 @@ AlertSheet::Piece AlertSheet::rounded(const Rect& box, double radius, Color colo
     const engine::PixelSize size{std::max(1, static_cast<int>(box.width())),
                                  std::max(1, static_cast<int>(box.height()))};
     auto source = [size, radius] { return rounded_bitmap(size, radius); };
-    return {std::make_unique<engine::Texture>(graphics_, texture_bytes_, size, source), box, color, sinks_with};
+    return {std::make_unique<engine::Texture>(graphics_, texture_tally_, size, source), box, color, sinks_with};
 }
 
 engine::TextLayout AlertSheet::text(const std::string& words, std::string_view font, double size) const {

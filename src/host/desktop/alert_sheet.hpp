@@ -55,7 +55,7 @@ private:
     engine::Rect viewport_;
     double unit_ = 1;  ///< pixels to a unit of the sheet's measures
     double inner_width_ = 0;
-    std::size_t texture_bytes_ = 0;
+    engine::TextureTally texture_tally_;
     std::vector<Piece> pieces_;
     std::vector<Target> targets_;
     std::optional<int> held_;     ///< where the touch began

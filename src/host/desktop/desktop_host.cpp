@@ -16,6 +16,8 @@
 #include "engine/display/text.hpp"
 #include "host/c_handle.hpp"
 #include "host/directories.hpp"
+#include "host/pixman_graphics.hpp"
+#include "host/sdl_graphics.hpp"
 
 namespace host {
 
@@ -61,20 +63,31 @@ Rect letterbox(engine::PixelSize screen, engine::PixelSize window) {
 }  // namespace
 
 DesktopHost::DesktopHost(const DesktopOptions& options, const engine::Config& config)
+    : DesktopHost(options, config, choose_renderer(options.renderer, WindowPlace::desktop)) {}
+
+DesktopHost::DesktopHost(const DesktopOptions& options, const engine::Config& config, const RendererChoice& renderer)
     : device_(device_profile(options.device), prepare_directories(checked_resources(), options.data_dir)),
-      window_(SdlWindow::on_desktop(options.title, device_.info().pixels)),
-      graphics_([this]() -> SDL_Renderer& { return window_->renderer(); }),
+      window_(SdlWindow::on_desktop(options.title, device_.info().pixels, renderer.renderer)),
+      graphics_(make_graphics(renderer.renderer)),
       transport_(options.ca_file),
       plugins_(options.data_dir / "plugin_calls.log"),
-      engine_({device_, graphics_, mixer_, transport_, plugins_}, config, std::random_device()()) {
+      engine_({device_, *graphics_, mixer_, transport_, plugins_}, config, std::random_device()()) {
+    device_.log(renderer.line());
     device_.on_alert = [this](const engine::Alert& alert) {
-        sheet_ = std::make_unique<AlertSheet>(graphics_, device_.directories().resources, alert);
+        sheet_ = std::make_unique<AlertSheet>(*graphics_, device_.directories().resources, alert);
     };
     return_large_blocks();
     set_icon();
     SDL_SetWindowMinimumSize(&window_->window(), smallest_window.width, smallest_window.height);
     // Keys are buttons here; no input method should gather them into text.
     SDL_StopTextInput();
+}
+
+std::unique_ptr<ScreenGraphics> DesktopHost::make_graphics(Renderer renderer) {
+    if (renderer == Renderer::cpu) {
+        return std::make_unique<PixmanGraphics>([this]() -> SDL_Window& { return window_->window(); });
+    }
+    return std::make_unique<SdlGraphics>([this]() -> SDL_Renderer& { return window_->renderer(); });
 }
 
 void DesktopHost::start() {
@@ -202,15 +215,13 @@ void DesktopHost::draw() {
     }
     const engine::PixelSize window = drawable_size();
     const std::array whole{Rect{0, 0, static_cast<double>(window.width), static_cast<double>(window.height)}};
-    graphics_.present(window_stale_ || sheet_ ? std::span<const Rect>(whole) : std::span<const Rect>(changed));
+    graphics_->present(window_stale_ || sheet_ ? std::span<const Rect>(whole) : std::span<const Rect>(changed));
     window_stale_ = false;
-    graphics_.return_freed_memory();
+    graphics_->return_freed_memory();
 }
 
 engine::PixelSize DesktopHost::drawable_size() const {
-    engine::PixelSize size;
-    SDL_GL_GetDrawableSize(&window_->window(), &size.width, &size.height);
-    return size;
+    return window_->drawable_size();
 }
 
 }  // namespace host

@@ -13,7 +13,8 @@
 #include "host/desktop/sdl_mixer.hpp"
 #include "host/desktop/stand_ins.hpp"
 #include "host/device_profiles.hpp"
-#include "host/sdl_graphics.hpp"
+#include "host/renderer_choice.hpp"
+#include "host/screen_graphics.hpp"
 #include "host/sdl_window.hpp"
 
 namespace host {
@@ -23,6 +24,7 @@ struct DesktopOptions {
     std::string device{default_device};
     std::filesystem::path data_dir;
     std::filesystem::path ca_file;
+    std::optional<Renderer> renderer;  ///< none: the processor where GL would rasterise on it anyway
 };
 
 /// The engine in a window of the desktop, in real time.
@@ -43,6 +45,9 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    DesktopHost(const DesktopOptions& options, const engine::Config& config, const RendererChoice& renderer);
+    [[nodiscard]] std::unique_ptr<ScreenGraphics> make_graphics(Renderer renderer);
+
     void set_icon();
     /// Sleeps until there is input or the engine has something to do, and until the next frame at least.
     void sleep();
@@ -57,7 +62,7 @@ private:
 
     DesktopDevice device_;
     std::unique_ptr<SdlWindow> window_;
-    SdlGraphics graphics_;
+    std::unique_ptr<ScreenGraphics> graphics_;
     SdlMixer mixer_;
     CurlTransport transport_;
     StandIns plugins_;

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fmt/core.h>
 #include <fstream>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 #include <utility>
 
 #include "host/curl_transport.hpp"
+#include "host/pixman_graphics.hpp"
+#include "host/sdl_graphics.hpp"
 
 namespace host {
 
@@ -22,6 +26,29 @@ engine::DeviceInfo device_for(const VirtualHostOptions& options) {
     return info;
 }
 
+std::unique_ptr<ScreenGraphics> graphics_for(const VirtualHostOptions& options,
+                                             std::function<SDL_Renderer&()> renderer) {
+    if (options.renderer == Renderer::cpu) {
+        return std::make_unique<PixmanGraphics>(device_for(options).pixels);
+    }
+    return std::make_unique<SdlGraphics>(std::move(renderer));
+}
+
+}  // namespace
+
+Renderer renderer_from_environment() {
+    const char* name = std::getenv("QUENDALO_RENDERER");
+    if (name == nullptr || name == std::string_view("gpu")) {
+        return Renderer::gpu;
+    }
+    if (name == std::string_view("cpu")) {
+        return Renderer::cpu;
+    }
+    throw std::invalid_argument(fmt::format("QUENDALO_RENDERER is {}, not gpu or cpu", name));
+}
+
+namespace {
+
 /// Rounded to a binary fraction of a millisecond: such times add up without error, so a wait ends exactly on time.
 Duration end_of_frame(std::int64_t frame) {
     constexpr double frames_per_second = 60;
@@ -34,11 +61,12 @@ Duration end_of_frame(std::int64_t frame) {
 
 VirtualHost::VirtualHost(const VirtualHostOptions& options)
     : temporary_data_(options.data_dir.empty() ? std::make_unique<TemporaryDirectory>() : nullptr),
+      graphics_(graphics_for(options, [this]() -> SDL_Renderer& { return renderer(); })),
       device(journal, device_for(options),
              prepare_directories(options.resources.empty() ? resource_directory() : options.resources,
                                  temporary_data_ ? temporary_data_->path() : options.data_dir),
              options.clock),
-      graphics([this]() -> SDL_Renderer& { return renderer(); }),
+      graphics(*graphics_),
       mixer(journal),
       transport(journal, options.real_network ? std::make_unique<CurlTransport>(options.ca_file) : nullptr),
       plugins(journal, options.seed),
@@ -119,6 +147,9 @@ void VirtualHost::shot(const std::filesystem::path& file) {
 }
 
 SDL_Renderer& VirtualHost::renderer() {
+    if (graphics.name() != "gpu") {
+        throw std::logic_error("the processor draws without a renderer");
+    }
     if (!window_) {
         window_ = SdlWindow::offscreen(device.info().pixels);
     }

@@ -10,14 +10,19 @@
 #include "engine/engine.hpp"
 #include "host/device_profiles.hpp"
 #include "host/directories.hpp"
+#include "host/renderer.hpp"
+#include "host/screen_graphics.hpp"
 #include "host/scripted/scripted_device.hpp"
 #include "host/scripted/scripted_mixer.hpp"
 #include "host/scripted/scripted_plugins.hpp"
 #include "host/scripted/scripted_transport.hpp"
-#include "host/sdl_graphics.hpp"
 #include "host/sdl_window.hpp"
 
 namespace host {
+
+/// What a virtual host draws with unless it is told: `QUENDALO_RENDERER`, `gpu` or `cpu`, so that a whole suite can be
+/// run on either back end; the GPU when it is not set. Throws for any other value.
+Renderer renderer_from_environment();
 
 struct VirtualHostOptions {
     std::string device{default_device};
@@ -29,6 +34,7 @@ struct VirtualHostOptions {
     bool real_network = false;
     std::filesystem::path ca_file;
     engine::Config config;
+    Renderer renderer = renderer_from_environment();
 };
 
 /// The real engine and renderer with no window, on a virtual clock, behind ports that are watched and scripted.
@@ -36,6 +42,7 @@ class VirtualHost {
     // These come first because they have to outlive the ports.
     std::unique_ptr<TemporaryDirectory> temporary_data_;
     std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<ScreenGraphics> graphics_;
 
 public:
     /// Throws for an unknown device or a data directory that cannot be made.
@@ -43,7 +50,7 @@ public:
 
     Journal journal;
     ScriptedDevice device;
-    SdlGraphics graphics;
+    ScreenGraphics& graphics;
     ScriptedMixer mixer;
     ScriptedTransport transport;
     ScriptedPlugins plugins;
@@ -79,7 +86,7 @@ public:
 
     /// Writes the screen as a PNG at the device's pixel size. Throws when that fails.
     void shot(const std::filesystem::path& file);
-    /// Opens the graphics device when it is first asked for.
+    /// Opens the graphics device when it is first asked for. Throws when the processor draws.
     SDL_Renderer& renderer();
 
     /// Hears each phase of a touch before the engine does.

@@ -47,7 +47,7 @@ void WindowsBridge::loadAdmobInterstitial(const std::string& ad_unit_id, const s
 
 void WindowsBridge::Admob(const std::string& command, const Placement& placement) {
     if (command == "load_interstitial") {
-        // The host cannot load without showing, and an ad must wait for its hook: so it is told only at the show.
+        // The bridge answers the load itself: the host can only load and show at once, so it is told at the show.
         interstitial_ = placement;
         raise_later({"AdmobEvent", {{"provider", "admob"}, {"type", "interstitial"}, {"status", "loaded"}}});
     } else if (command == "show_interstitial" && interstitial_) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/native_event.hpp"
+#include "lib_ads/house/creative_images.hpp"
 #include "shell/shell.hpp"
 
 namespace lib_ads::house {
@@ -30,7 +31,8 @@ CreativeController::CreativeController(shell::Shell& shell, services::ParentalGa
       debug_(std::move(debug)),
       app_id_(std::move(app_id)),
       request_url_(protocol.request_url(app_id_.value_or(""))),
-      loader_(shell, request_url_, [this](const std::optional<Failure>& failure) { on_loaded(failure); }) {
+      loader_(shell, request_url_, largest_picture(shell.settings, protocol.view()),
+              [this](const std::optional<Failure>& failure) { on_loaded(failure); }) {
     if (shell.settings.debug) {
         debug_listener_ = shell.engine.bus.listen<engine::NativeEvent>([this](const engine::NativeEvent& event) {
             if (event.name == "debug_close_creative" && view_) {
@@ -67,6 +69,10 @@ void CreativeController::show_creative() {
     }
     const Json template_data = shell_.tables.loadTable(*file).value_or(Json());
     CreativeView* view = new_creative_view(shell_, gate_, creative, template_data, protocol_.view());
+    if (view != nullptr && !view->has_close_control()) {
+        view->destroy();
+        view = nullptr;
+    }
     if (view == nullptr) {
         return notify("display_error", creative, Failure{"Creative creation error"});
     }

@@ -34,6 +34,7 @@ struct ControlContent {
 enum class TouchRole { block, close, action, other };
 
 /// The display properties that a template may set outright.
+/// A fixed list, not any property by name: a server's data must not reach an object's listeners, roles or parents.
 struct CustomParams {
     std::optional<double> x;
     std::optional<double> y;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/json.hpp"
+#include "lib_ads/house/creative_images.hpp"
 #include "lib_ads/house/protocol.hpp"
 #include "shell/shell.hpp"
 #include "shell/web.hpp"
@@ -25,8 +26,9 @@ bool is_worth_caching(const HttpResponse& response) {
 
 }  // namespace
 
-CreativeLoader::CreativeLoader(shell::Shell& shell, std::string request_url, Callback on_done)
-    : shell_(shell), request_url_(std::move(request_url)), on_done_(std::move(on_done)) {}
+CreativeLoader::CreativeLoader(shell::Shell& shell, std::string request_url, engine::PixelSize largest,
+                               Callback on_done)
+    : shell_(shell), request_url_(std::move(request_url)), largest_(largest), on_done_(std::move(on_done)) {}
 
 void CreativeLoader::load(std::string_view url_params) {
     cancel();
@@ -98,7 +100,7 @@ void CreativeLoader::queue_images() {
 
 void CreativeLoader::download_next() {
     // Asking only now also spares a second download where two assets share a file.
-    while (!download_queue_.empty() && shell_.tables.fileExists(download_queue_.front().file)) {
+    while (!download_queue_.empty() && is_cached(download_queue_.front().file)) {
         download_queue_.pop_front();
     }
     if (download_queue_.empty()) {
@@ -108,10 +110,22 @@ void CreativeLoader::download_next() {
     download_queue_.pop_front();
     download_request_ = shell_.engine.http.download(
         web_address(shell_.settings, image.path), image.file,
-        [this](const HttpResponse& response) { on_image(response); }, is_worth_caching);
+        [this, file = image.file](const HttpResponse& response) { on_image(response, file); }, is_worth_caching);
 }
 
-void CreativeLoader::on_image(const HttpResponse& response) {
+bool CreativeLoader::is_cached(const std::string& file) {
+    if (!shell_.tables.fileExists(file)) {
+        return false;
+    }
+    // A picture that was cached broken, or before pictures were checked, is fetched again.
+    if (!is_drawable(shell_, file, largest_)) {
+        shell_.engine.files.remove(file);
+        return false;
+    }
+    return true;
+}
+
+void CreativeLoader::on_image(const HttpResponse& response, const std::string& file) {
     if (!check_status(response, "asset")) {
         return;
     }
@@ -119,12 +133,17 @@ void CreativeLoader::on_image(const HttpResponse& response) {
         return on_done_(
             Failure{.info = "asset content_type error: " + response.header("Content-Type"), .url = response.url});
     }
+    // A creative whose picture is missing would be a black screen, perhaps without its close control.
+    if (!is_drawable(shell_, file, largest_)) {
+        shell_.engine.files.remove(file);
+        return on_done_(Failure{.info = "asset image error", .url = response.url});
+    }
     download_next();
 }
 
 bool CreativeLoader::check_status(const HttpResponse& response, std::string_view subject) {
     if (response.is_error) {
-        on_done_(Failure{"Network error"});
+        on_done_(Failure{response.error.empty() ? "Network error" : response.error});
     } else if (!is_accepted(response)) {
         on_done_(Failure{.info = fmt::format("{} status: {}", subject, response.status), .url = response.url});
     }

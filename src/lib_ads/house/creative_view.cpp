@@ -56,7 +56,7 @@ CreativeView::CreativeView(engine::Stage& stage, shell::Shell& shell, services::
     for (const char* name : {"back", "main", "front"}) {
         add_layer(name);
     }
-    CreativeImages images(stage.textures(), creative.assets.value());
+    CreativeImages images(shell, creative.assets.value(), layout.view);
     int index = 0;
     for (const LayoutItem& item : layout.items) {
         ++index;
@@ -69,6 +69,7 @@ CreativeView::CreativeView(engine::Stage& stage, shell::Shell& shell, services::
             object->on_touch([this, object, role = *item.touch_id](const engine::TouchEvent& event) {
                 return touch(*object, role, event);
             });
+            has_close_control_ = has_close_control_ || *item.touch_id == TouchRole::close;
         }
         // A rectangle's plain fill looks the same blurred.
         if (auto* image = dynamic_cast<engine::Image*>(object); image != nullptr && item.blur) {

@@ -26,6 +26,9 @@ public:
     void close(bool clicked = false);
     /// Takes the back key, which closes the view from a second later on, or lets go of it.
     void start(bool armed);
+    /// Whether something drawn closes the view when touched. Without it, where there is no back key, only the
+    /// action would lead out.
+    [[nodiscard]] bool has_close_control() const { return has_close_control_; }
 
     std::function<void(bool clicked)> on_close;
 
@@ -40,6 +43,7 @@ private:
     services::ParentalGate& gate_;
     std::string action_url_;
     bool back_button_enabled_ = false;
+    bool has_close_control_ = false;
     engine::Handle back_key_;
 };
 

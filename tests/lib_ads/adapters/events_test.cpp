@@ -3,6 +3,8 @@
 
 #include "host/desktop/stand_ins.hpp"
 #include "lib_ads/adapters/adapter_rig.hpp"
+#include "lib_ads/house/lib_ads_zenori.hpp"
+#include "services/parental_gate.hpp"
 
 namespace {
 
@@ -164,6 +166,23 @@ TEST(AdapterEvents, ForeignAndMalformedEventsAreIgnored) {
     rig.start("kidoz");
     rig.raise("rewardedVideo", "reward", {{"provider", "anyone"}});
     EXPECT_THAT(rig.take_answers(), ElementsAre("video_event playback_ended true"));
+}
+
+TEST(AdapterEvents, TheHouseAdsHearOnlyTheirOwnInterstitials) {
+    AdapterRig rig;
+    services::ParentalGate gate(rig.shell);
+    lib_ads::house::HouseAds house(rig.shell, rig.utils, gate);
+    house.init({});
+    const Json own{{"provider", "zenori"}, {"type", "interstitial"}, {"status", "loaded"}};
+    for (const auto& [field, other] : {std::pair{"provider", "admob"}, {"type", "banner"}}) {
+        Json fields = own;
+        fields[field] = other;
+        rig.native("ZenoriAdsEvent", fields);
+    }
+    rig.native("AdmobEvent", own);
+    EXPECT_THAT(rig.answers, IsEmpty());
+    rig.native("ZenoriAdsEvent", own);
+    EXPECT_THAT(rig.answers, testing::SizeIs(1));
 }
 
 TEST(AdapterEvents, AreDumpedAndPassedOnWhole) {

@@ -77,6 +77,27 @@ TEST_F(BannerTest, ComesBackAfterAnAdUnlessTheHostHidIt) {
     EXPECT_THAT(calls(), ElementsAre("load_banner admob", "destroy_banner admob", "hide_banner admob"));
 }
 
+TEST(BannerStrip, MeetsItsEdgeOrReachesBeyondItInLandscape) {
+    const struct {
+        shell::Orientation orientation;
+        const char* edge;
+        double beyond;
+    } cases[] = {{shell::Orientation::portrait, "top", 0},
+                 {shell::Orientation::landscape, "top", 8},
+                 {shell::Orientation::landscape, "bottom", 8}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.edge);
+        LibraryRig rig;
+        rig.shell.settings.banners_disabled = false;
+        rig.shell.settings.orientation = each.orientation;
+        rig.apply(document({banner("admob", each.edge)}));
+        const engine::Rect box = rig.leaf(strip).box;
+        const engine::Rect visible = rig.engine.screen.visible();
+        EXPECT_NEAR(each.edge == std::string_view("top") ? visible.top - box.top : box.bottom - visible.bottom,
+                    each.beyond, 1e-6);
+    }
+}
+
 TEST_F(BannerTest, AHouseBannerThatCannotBeKeptIsNotTakenAsFetched) {
     std::filesystem::create_directory(device.directories().documents / "lib_ads_banner.json");
     ask_for_house_banner();

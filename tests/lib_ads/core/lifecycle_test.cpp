@@ -127,8 +127,36 @@ TEST_F(LibraryTest, TheUtilityReportsOnlyWhatThePlayerSawOrTouched) {
                             HasSubstr(R"("rewarded_displayed",{"network":"ads_admob"})"),
                             HasSubstr(R"("ad_displayed",{"ad_type":"rewarded","network":"ads_admob"})")));
     EXPECT_FALSE(utils->gdpr_consent) << "a release build cannot assume it";
-    EXPECT_TRUE(utils->get_test_devices(Edition::huawei));
-    EXPECT_FALSE(utils->get_test_devices(Edition::windows));
+}
+
+TEST(AdsUtility, GivesTheAndroidEditionsOneTestDeviceListAndIosItsOwn) {
+    LibraryRig rig(Edition::huawei);
+    const AdsUtils utils(rig.shell);
+    const auto* android = utils.get_test_devices(Edition::play);
+    const auto* ios = utils.get_test_devices(Edition::itunes);
+    ASSERT_TRUE(android != nullptr && ios != nullptr && android != ios);
+    const std::map<Edition, const std::vector<std::string>*> lists{
+        {Edition::play, android}, {Edition::amazon, android},  {Edition::huawei, android},
+        {Edition::itunes, ios},   {Edition::windows, nullptr}, {Edition::velmaranto, nullptr}};
+    for (const auto& [edition, list] : lists) {
+        EXPECT_EQ(utils.get_test_devices(edition), list) << shell::name_of(edition);
+    }
+    EXPECT_EQ(utils.get_test_devices(), android) << "the build's own edition";
+}
+
+TEST(AdsUtility, TakesTheBuildsConsentOnlyInADebugBuildAndCanBeSilenced) {
+    const struct { bool debug, silenced; } cases[] = {{false, false}, {true, false}, {false, true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << "debug " << each.debug << ", silenced " << each.silenced);
+        LibraryRig rig(Edition::play, each.debug);
+        rig.shell.settings.gdpr_consent = true;
+        rig.shell.settings.lib_ads_logging_disabled = each.silenced;
+        rig.launch();
+        rig.forget_events();
+        rig.utils->log("ads_admob", "interstitial_displayed");
+        EXPECT_EQ(rig.utils->gdpr_consent, each.debug);
+        EXPECT_THAT(rig.plugin_calls("analytics.app"), SizeIs(each.silenced ? 0 : 2));
+    }
 }
 
 class IphoneTest : public testing::Test, public LibraryRig {
@@ -190,7 +218,7 @@ TEST_F(IphoneTest, TheGameIsSilentDuringANetworksAd) {
         EXPECT_TRUE(engine.audio.is_paused(music));
         EXPECT_EQ(events("audio").back()["value"], 0.0001);
         wait(1ms);
-        EXPECT_EQ(engine.audio.is_paused(music), music_on == false);
+        EXPECT_EQ(engine.audio.is_paused(music), music_on != true);
         EXPECT_EQ(events("audio").back()["value"], 1);
     }
     shell.settings.targetPlatform = Edition::play;

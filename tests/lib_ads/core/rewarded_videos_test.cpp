@@ -5,9 +5,11 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 
-Json video(const char* provider, const Json& par = Json::object()) {
-    return entry(provider, {{"ty", "rewarded_video"}, {"par", par.dump()}});
+Json video(const char* provider, const Json& par = Json::object(), Json more = Json::object()) {
+    more.update({{"ty", "rewarded_video"}, {"par", par.dump()}});
+    return entry(provider, more);
 }
 
 class RewardedVideoTest : public testing::Test, public LibraryRig {
@@ -77,6 +79,70 @@ TEST_F(RewardedVideoTest, AVideoThatHasGoneIsAskedForAgainUnlessOnlyChecking) {
     EXPECT_FALSE(ads->videos.preload_video());
     networks["admob"].lacks = {Operation::is_rewarded_video_ready};
     EXPECT_EQ(reason(), "missing_check_function");
+}
+
+TEST_F(RewardedVideoTest, TheProviderShownLastWaitsItsTurnAndAPassWithoutAVideoRests) {
+    serve(document({video("admob", {}, {{"fpe", 1}, {"cap", 2}}), video("vungle")}), Unit::video);
+    fill();
+    ads->videos.show_video();
+    raise(Unit::video, "admob", AdAction::playback_ended, true);
+    wait(100ms);
+    EXPECT_THAT(calls(), ElementsAre("load_rewarded admob", "show_rewarded admob", "load_rewarded vungle"));
+    fill(false);
+    wait(100ms);
+    EXPECT_THAT(calls(), ElementsAre("load_rewarded admob")) << "put aside until the others have had their turn";
+
+    fill(false);
+    wait(90'099ms);
+    EXPECT_THAT(calls(), IsEmpty()) << "45 s after the pass, the no-fills are still too recent";
+    wait(1ms);
+    EXPECT_THAT(calls(), ElementsAre("load_rewarded admob")) << "45 s after that";
+}
+
+TEST_F(RewardedVideoTest, AShowClearsTheScreenUnderACoverAndTheBannerComesBackAfter) {
+    shell.settings.banners_disabled = false;
+    shell.settings.show_ad_loading_screen = true;
+    networks["admob"].answers_at_once = true;
+    serve(document({entry("admob", {{"ty", "banner"}}), entry("kidoz", {{"ty", "panel"}}), video("vungle")}),
+          Unit::video);
+    raise(Unit::video, "vungle", AdAction::preload, true);
+    calls();
+    const auto covered = [this] {
+        const engine::Size screen = engine.screen.actual().size();
+        return std::ranges::any_of(engine.stage.leaves(), [&](const engine::Leaf& leaf) {
+            return std::abs(leaf.box.width() - screen.width) + std::abs(leaf.box.height() - screen.height) < 1e-6;
+        });
+    };
+    EXPECT_FALSE(covered());
+
+    ads->videos.show_video();
+    EXPECT_THAT(calls(), ElementsAre("hide_banner admob", "hide_panel kidoz", "show_rewarded vungle"));
+    EXPECT_TRUE(covered());
+    EXPECT_FALSE(ads->banners.keep_banner_hidden);
+    raise(Unit::video, "vungle", AdAction::playback_ended, true);
+    EXPECT_FALSE(covered());
+    wait(999ms);
+    EXPECT_THAT(calls(), ElementsAre("load_rewarded vungle"));
+    wait(1ms);
+    EXPECT_THAT(calls(), ElementsAre("load_banner admob"));
+}
+
+TEST_F(RewardedVideoTest, EachNetworksDisplayCountsTowardsTheMilestones) {
+    serve(document({video("admob")}), Unit::video);
+    std::map<std::string, int> reached_at;
+    for (int shown = 1; shown <= 50; ++shown) {
+        forget_events();
+        raise(Unit::video, "zenori", AdAction::displayed);
+        raise(Unit::video, "admob", AdAction::displayed);
+        for (const Json& args : plugin_args("analytics.app", "logEvent")) {
+            EXPECT_TRUE(reached_at.emplace(args.at(0), shown).second) << args.at(0) << " again";
+        }
+    }
+    EXPECT_THAT(reached_at,
+                ElementsAre(Pair("ads_displayed_01", 1), Pair("ads_displayed_05", 5), Pair("ads_displayed_10", 10),
+                            Pair("ads_displayed_20", 20), Pair("ads_displayed_30", 30), Pair("ads_displayed_40", 40),
+                            Pair("ads_displayed_50", 50)));
+    EXPECT_EQ(read_json("lib_ads_data.json")["ads_counter"]["cnt"], 50);
 }
 
 TEST_F(RewardedVideoTest, AHookNameCannotOverwriteTheRecordsOwnKeys) {

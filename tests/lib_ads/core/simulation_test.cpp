@@ -37,6 +37,19 @@ TEST_F(SimulationTest, ANetworksAdIsATestAdThatLeavesNothingBehind) {
     EXPECT_TRUE(ads->interstitials.is_interstitial_available());
 }
 
+TEST_F(SimulationTest, AnInterstitialVideoEndsByItselfAfterThreeSeconds) {
+    serve(document({entry("admob", {{"ty", "interstitial_video"}})}));
+    wait(2s);
+    ASSERT_TRUE(show());
+    wait(2999ms);
+    EXPECT_TRUE(shows("INTERSTITIAL VIDEO"));
+    wait(1ms);
+    EXPECT_FALSE(shows("INTERSTITIAL VIDEO"));
+    EXPECT_FALSE(shell.back_key.KEY_EVENT_BLOCKED());
+    wait(2s);
+    EXPECT_TRUE(ads->interstitials.is_interstitial_available()) << "the library heard it close and loaded again";
+}
+
 TEST_F(SimulationTest, AVideoRewardsOnlyThoseWhoWatchItToTheEnd) {
     serve(document({entry("admob", {{"ty", "rewarded_video"}})}), Unit::video);
     for (const bool patient : {true, false}) {

@@ -31,7 +31,8 @@ const Json creative_answer = Json::parse(R"({"success": true, "request_id": 71, 
     "url": "https://store.example/balloons", "sku": "example.balloons",
     "rating_show": 0, "rating_value": "4.5", "users_show": false, "users_value": 120}})");
 const Json template_answer = Json::parse(R"({"success": true, "template": {"version": "3", "layout": {"items": [
-    {"asset": "picture", "w": 100, "h": 100, "touch_id": "action"}, {"type": "rating", "y": 100}]}}})");
+    {"asset": "picture", "w": 100, "h": 100, "touch_id": "action"}, {"type": "rating", "y": 100},
+    {"type": "rect", "w": 20, "h": 20, "x": 140, "y": -200, "touch_id": "close"}]}}})");
 
 Json patched(Json answer, const char* patch) {
     answer.merge_patch(Json::parse(patch));
@@ -177,16 +178,75 @@ TEST(HouseAds, FetchesOnlyWhatTheCacheLacks) {
     }
 }
 
-TEST(HouseAds, AnAcceptedImageIsCachedUnlessItIsEmpty) {
-    for (const auto& [status, empty] : {std::pair{304, false}, {304, true}, {200, true}}) {
+TEST(HouseAds, AnImageIsCachedOnlyWhenItDecodesWithinAFullHdScreen) {
+    House house;
+    const std::string whole = house.png({4, 4});
+    const struct {
+        int status;
+        std::string body;
+        bool cached;
+    } cases[] = {
+        {200, whole, true},
+        {304, whole, true},
+        {200, house.png({720, 1408}), true},
+        {200, "", false},
+        {304, "", false},
+        {200, "\x89PNG\r\n\x1a\n and then garbage", false},
+        {200, "<html><body>Not found</body></html>", false},
+        {200, whole.substr(0, whole.size() / 2), false},
+        {200, house.png({721, 8}), false},
+        {200, house.png({8, 1409}), false},
+        {200, house.png({1500, 1500}), false},
+    };
+    for (const auto& [status, body, cached] : cases) {
+        SCOPED_TRACE(testing::Message() << status << " " << body.size() << " bytes");
         House house;
         house.load();
         house.serve(creative_answer);
         house.serve(template_answer);
-        house.respond(house.newest(), status, empty ? "" : house.png({4, 4}), "image/png");
+        house.respond(house.newest(), status, body, "image/png");
+        EXPECT_EQ(house.engine.files.exists("xpcache/pic.png"), cached);
+        if (cached) {
+            EXPECT_THAT(house.answers, ElementsAre("preload ok"));
+            continue;
+        }
+        EXPECT_THAT(house.answers, ElementsAre("preload: asset image error"));
+        EXPECT_EQ(house.raised[status_event]["url"], "http://cdn.example/x/pic.png");
+        house.ads->show_interstitial(house.hook);
+        EXPECT_FALSE(house.shell.back_key.KEY_EVENT_BLOCKED());
+
+        // The next load asks for the picture again.
+        house.load();
+        house.serve(creative_answer);
+        ASSERT_TRUE(house.is_pending("/x/pic.png"));
+        house.serve_image();
         EXPECT_THAT(house.answers, ElementsAre("preload ok"));
-        EXPECT_EQ(house.engine.files.exists("xpcache/pic.png"), !empty) << status;
     }
+}
+
+TEST(HouseAds, APictureMayFillATallPhonesSafeAreaAtTheHdScale) {
+    for (const auto& [height, cached] : {std::pair{1423, true}, {1424, false}}) {
+        House house({.device = "android-phone"});
+        house.load();
+        house.serve(creative_answer);
+        ASSERT_THAT(house.requested_urls().at(0), HasSubstr("&w=320&h=711.11111111111&"));
+        house.serve(template_answer);
+        house.respond(house.newest(), 200, house.png({720, height}), "image/png");
+        EXPECT_EQ(house.engine.files.exists("xpcache/pic-hd.png"), cached) << height;
+    }
+}
+
+TEST(HouseAds, APictureThatWasCachedBrokenIsFetchedAgain) {
+    House house;
+    house.write_document("xpcache/card", template_answer["template"].dump());
+    house.write_document("xpcache/pic.png", "<html>");
+    house.load();
+    house.serve(creative_answer);
+    ASSERT_TRUE(house.is_pending("/x/pic.png"));
+    house.serve_image();
+    house.ads->show_interstitial(house.hook);
+    EXPECT_TRUE(house.shows("xpcache/pic.png"));
+    EXPECT_THAT(house.answers, ElementsAre("preload ok", "displayed"));
 }
 
 TEST(HouseAds, EveryFailedLoadEndsInOneNoFillAndCachesNoImage) {
@@ -201,14 +261,18 @@ TEST(HouseAds, EveryFailedLoadEndsInOneNoFillAndCachesNoImage) {
     const Step not_found = [](House& house) { house.serve_image(404); };
     const Step partial = [](House& house) { house.serve_image(206); };
     const Step jpeg = [](House& house) { house.serve_image(200, "image/jpeg"); };
-    const Step cut = [](House& house) { house.fail(house.newest()); };
+    const Step cut = [](House& house) {
+        house.finish(house.newest(), {.is_error = true, .error = "Couldn't connect to server"});
+    };
+    const Step silent = [](House& house) { house.fail(house.newest()); };
     const Step obstruct = [](House& house) { house.write_document("xpcache/card/in_the_way", ""); };
     const struct {
         std::vector<Step> steps;
         std::string info;
         const char* also = nullptr;
     } cases[] = {
-        {{cut}, "Network error"},
+        {{cut}, "Couldn't connect to server"},
+        {{silent}, "Network error"},
         {{not_found}, "creative status: 404", "url"},
         {{refuse}, "Creative request failed", "details"},
         {{garbage}, "Creative request failed"},
@@ -223,7 +287,8 @@ TEST(HouseAds, EveryFailedLoadEndsInOneNoFillAndCachesNoImage) {
         {{creative(R"({"assets": {"assets": {"z": "x/.."}}})"), layout}, "Error: bad asset datax/.."},
         {{creative(R"({"assets": {"assets": {"z": "x/a.jpg"}}})"), layout}, "Error: bad asset datax/a.jpg"},
         {{creative(R"({"assets": {"assets": {"z": "..\\a.png"}}})"), layout}, "Error: bad asset data..\\a.png"},
-        {{offer, layout, cut}, "Network error"},
+        {{offer, cut}, "Couldn't connect to server"},
+        {{offer, layout, cut}, "Couldn't connect to server"},
         {{offer, layout, not_found}, "asset status: 404", "url"},
         {{offer, layout, partial}, "asset status: 206", "url"},
         {{offer, layout, jpeg}, "asset content_type error: image/jpeg", "url"},
@@ -268,21 +333,36 @@ TEST(HouseAds, AClickCountsForTheCreativeOnScreenThoughTheNextIsLoaded) {
 }
 
 TEST(HouseAds, AFailedShowReachesNeitherTheLibraryNorTheServer) {
-    for (const bool template_lost : {true, false}) {
+    const Json no_close = template_answer["template"]["layout"]["items"][0];
+    const struct {
+        Json layout;
+        const char* lost;
+        const char* info;
+    } cases[] = {
+        {nullptr, nullptr, "Creative creation error"},
+        {template_answer["template"]["layout"], "xpcache/card", "Creative data error"},
+        {{{"items", {no_close}}}, nullptr, "Creative creation error"},
+        {{{"items", {no_close, {{"asset", "picture"}, {"touch_id", "close"}}}}},
+         "xpcache/pic.png",
+         "Creative creation error"},
+    };
+    for (const auto& [layout, lost, info] : cases) {
+        SCOPED_TRACE(info);
         House house;
-        house.load_fully(patched(template_answer, R"({"template": {"layout": null}})"));
-        if (template_lost) {
-            house.engine.files.remove("xpcache/card");
+        house.load_fully({{"success", true}, {"template", {{"version", 3}, {"layout", layout}}}});
+        if (lost != nullptr) {
+            house.engine.files.remove(lost);
         }
         house.forget_events();
         house.ads->show_interstitial(house.hook);
         EXPECT_EQ(house.raised[status_event]["status"], "display_error");
-        EXPECT_EQ(house.raised[status_event]["info"],
-                  template_lost ? "Creative data error" : "Creative creation error");
+        EXPECT_EQ(house.raised[status_event]["info"], info);
         EXPECT_FALSE(house.ads->is_interstitial_loaded());
         EXPECT_THAT(house.answers, ElementsAre("preload ok", "is_loaded"));
         EXPECT_THAT(house.requested_urls(), IsEmpty());
         EXPECT_FALSE(house.shell.back_key.KEY_EVENT_BLOCKED());
+        house.wait(1s);
+        EXPECT_FALSE(house.shows("xpcache/pic.png"));
     }
 }
 

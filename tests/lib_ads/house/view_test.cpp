@@ -95,9 +95,12 @@ TEST_F(HouseView, MovesLayersGroupsAndEarlierItems) {
 
 TEST_F(HouseView, SkipsWhatCannotBeDrawnOrMayNotBeReached) {
     write_document("xpcache/broken.png", "not a picture");
+    write_document("xpcache/huge.png", png({8, 1409}));
     write_document("private.png", png({8, 8}));
-    creative.assets->insert({{"broken", "x/broken.png"}, {"gone", "x/gone.png"}, {"out", "x/..\\private.png"}});
-    show(R"([{"asset": "broken"}, {"asset": "gone"}, {"asset": "out"}, {"asset": "unknown"}, {}, 5, {"asset": "a"},
+    creative.assets->insert(
+        {{"broken", "x/broken.png"}, {"huge", "x/huge.png"}, {"gone", "x/gone.png"}, {"out", "x/..\\private.png"}});
+    show(R"([{"asset": "broken"}, {"asset": "huge"}, {"asset": "gone"}, {"asset": "out"}, {"asset": "unknown"}, {}, 5,
+        {"asset": "a"},
         {"z": 2, "type": "control", "object": "timers", "object_id": "enable_back_button", "x": 9},
         {"z": 2, "type": "control", "object": "parent", "object_id": "main", "x": 9},
         {"z": 2, "type": "control", "object": "groups", "object_id": "main", "x": 9}])");
@@ -135,7 +138,7 @@ TEST_F(HouseView, LaysOutTheRating) {
 }
 
 TEST_F(HouseView, AMonstrousTemplateStaysWithinBounds) {
-    write_document("xpcache/a.png", png({2048, 2048}));
+    write_document("xpcache/a.png", png({720, 1408}));
     const Json item{{"asset", "a"}, {"w", 1e308}, {"h", -1e308}, {"blur", 1}, {"fix_coords", true}};
     show(Json(std::vector(5000, item)).dump());
     EXPECT_EQ(boxes().size(), CreativeLayout::most_items);

@@ -11,7 +11,8 @@ using engine::Json;
 constexpr double default_banner_height = 50;
 
 Json test_devices(const Sources& from) {
-    return engine::json::or_null(from.utils.get_test_devices());
+    const auto* devices = from.utils.get_test_devices();
+    return devices != nullptr ? Json(*devices) : Json();
 }
 
 Json named_size(const Sources& from) {

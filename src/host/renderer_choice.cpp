@@ -1,0 +1,177 @@
+#include "host/renderer_choice.hpp"
+
+#include <SDL.h>
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <memory>
+#include <poll.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
+
+#include "host/sdl_window.hpp"
+
+namespace host {
+namespace {
+
+/// GL's renderer strings that mean the rasterising is done by the processor anyway.
+constexpr std::array software_rasterisers{"llvmpipe", "softpipe", "swrast", "software rasterizer"};
+constexpr unsigned gl_renderer = 0x1F01;
+using GetString = const unsigned char* (*)(unsigned);
+
+bool names_software_rasteriser(std::string name) {
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return std::ranges::any_of(software_rasterisers,
+                               [&](std::string_view rasteriser) { return name.find(rasteriser) != name.npos; });
+}
+
+}  // namespace
+
+ProbedRenderer probe_window(WindowPlace place) {
+    // A window of the processor's sets SDL's video up as the game's own window would be.
+    std::unique_ptr<SdlWindow> video;
+    try {
+        video = place == WindowPlace::desktop ? SdlWindow::on_desktop("", {1, 1}, Renderer::cpu)
+                                              : SdlWindow::offscreen({1, 1}, Renderer::cpu);
+    } catch (const std::exception& error) {
+        return {ProbedRenderer::missing, error.what()};
+    }
+    SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+    const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = context && get_string ? get_string(gl_renderer) : nullptr;
+    const ProbedRenderer gl{ProbedRenderer::gl, name ? reinterpret_cast<const char*>(name) : "unnamed"};
+    if (context && names_software_rasteriser(gl.detail)) {
+        return gl;  // the renderer would not be used, and would take long to make on such a driver
+    }
+    if (context) {
+        SDL_GL_DeleteContext(context);
+    }
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (!renderer) {
+        return {ProbedRenderer::missing, SDL_GetError()};
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    return context ? gl : ProbedRenderer{ProbedRenderer::other, info.name};
+}
+
+namespace {
+
+/// In the child: writes the probe's answer as its kind's number, a line feed and the detail, and ends.
+[[noreturn]] void answer_from_child(int answer, const std::function<ProbedRenderer()>& probe) {
+    ProbedRenderer found;
+    try {
+        found = probe();
+    } catch (const std::exception& error) {
+        found = {ProbedRenderer::missing, error.what()};
+    }
+    const std::string text = fmt::format("{}\n{}", static_cast<int>(found.kind), found.detail);
+    for (std::size_t written = 0; written < text.size();) {
+        const ssize_t wrote = ::write(answer, text.data() + written, text.size() - written);
+        if (wrote < 0 && errno != EINTR) {
+            break;
+        }
+        written += wrote > 0 ? static_cast<std::size_t>(wrote) : 0;
+    }
+    // Nothing of the parent's is the child's to tidy, and tearing a graphics driver down only takes time.
+    ::_exit(EXIT_SUCCESS);
+}
+
+/// The answer as the child wrote it; nothing when it wrote none.
+std::optional<ProbedRenderer> parsed(const std::string& text) {
+    if (text.size() < 2 || text[1] != '\n' || text[0] < '0' || text[0] > '2') {
+        return std::nullopt;
+    }
+    return ProbedRenderer{static_cast<ProbedRenderer::Kind>(text[0] - '0'), text.substr(2)};
+}
+
+/// All that `from` gives until it ends or `deadline` passes; whether it ended.
+bool read_until(int from, std::chrono::steady_clock::time_point deadline, std::string& text) {
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd ready{from, POLLIN, 0};
+        const int polled = ::poll(&ready, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0)));
+        if (polled == 0) {
+            return false;
+        }
+        std::array<char, 512> block{};
+        const ssize_t got = polled > 0 ? ::read(from, block.data(), block.size()) : -1;
+        if (got > 0) {
+            text.append(block.data(), static_cast<std::size_t>(got));
+        } else if (got == 0 || errno != EINTR) {
+            return true;
+        }
+    }
+}
+
+}  // namespace
+
+std::string_view name_of(Renderer renderer) {
+    return renderer == Renderer::cpu ? "cpu" : "gpu";
+}
+
+std::string RendererChoice::line() const {
+    return fmt::format("drawing on the {}: {}", renderer == Renderer::cpu ? "processor" : "graphics device", reason);
+}
+
+RendererChoice choose_from(const ProbedRenderer& probed) {
+    switch (probed.kind) {
+        case ProbedRenderer::missing:
+            return {Renderer::cpu, fmt::format("SDL has no accelerated renderer ({})", probed.detail)};
+        case ProbedRenderer::other:
+            return {Renderer::gpu, fmt::format("SDL's accelerated renderer is {}", probed.detail)};
+        case ProbedRenderer::gl: break;
+    }
+    const Renderer renderer = names_software_rasteriser(probed.detail) ? Renderer::cpu : Renderer::gpu;
+    return {renderer, "GL's renderer is " + probed.detail};
+}
+
+RendererChoice choose_in_child(const std::function<ProbedRenderer()>& probe, std::chrono::milliseconds longest) {
+    std::array<int, 2> ends{};
+    if (::pipe2(ends.data(), O_CLOEXEC) != 0) {
+        return {Renderer::cpu, "the graphics driver could not be asked"};
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ends[0]);
+        answer_from_child(ends[1], probe);
+    }
+    ::close(ends[1]);
+    std::string text;
+    const bool ended = child > 0 && read_until(ends[0], std::chrono::steady_clock::now() + longest, text);
+    ::close(ends[0]);
+    int status = 0;
+    if (child > 0) {
+        if (!ended) {
+            ::kill(child, SIGKILL);
+        }
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    if (const auto found = parsed(text)) {
+        return choose_from(*found);
+    }
+    std::string failure = child < 0             ? "the graphics driver could not be asked"
+                          : !ended              ? "the graphics driver did not answer"
+                          : WIFSIGNALED(status) ? fmt::format("the graphics driver died of signal {}", WTERMSIG(status))
+                                                : "the graphics driver gave no answer";
+    return {Renderer::cpu, std::move(failure)};
+}
+
+RendererChoice choose_renderer(std::optional<Renderer> asked, WindowPlace place) {
+    if (asked) {
+        return {*asked, fmt::format("--renderer {} asked for it", name_of(*asked))};
+    }
+    return choose_in_child([place] { return probe_window(place); });
+}
+
+}  // namespace host

@@ -1,0 +1,111 @@
+#include <cstdlib>
+#include <gmock/gmock.h>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+#include "host/renderer_choice.hpp"
+#include "host/scripted/virtual_host.hpp"
+#include "support/process.hpp"
+
+namespace {
+
+using host::ProbedRenderer;
+using host::Renderer;
+using testing::HasSubstr;
+
+TEST(RendererChoice, TakesTheProcessorWhereGlWouldRasteriseOnItAnyway) {
+    const struct {
+        ProbedRenderer probed;
+        Renderer taken;
+        const char* line;
+    } cases[] = {
+        {{ProbedRenderer::gl, "llvmpipe (LLVM 15.0.6, 256 bits)"},
+         Renderer::cpu,
+         "drawing on the processor: GL's renderer is llvmpipe (LLVM 15.0.6, 256 bits)"},
+        {{ProbedRenderer::gl, "softpipe"}, Renderer::cpu, "drawing on the processor: GL's renderer is softpipe"},
+        {{ProbedRenderer::gl, "Mesa SWRAST"}, Renderer::cpu, "drawing on the processor: GL's renderer is Mesa SWRAST"},
+        {{ProbedRenderer::gl, "Software Rasterizer"},
+         Renderer::cpu,
+         "drawing on the processor: GL's renderer is Software Rasterizer"},
+        {{ProbedRenderer::missing, "Couldn't find matching render driver"},
+         Renderer::cpu,
+         "drawing on the processor: SDL has no accelerated renderer (Couldn't find matching render driver)"},
+        {{ProbedRenderer::gl, "Mesa Intel(R) UHD Graphics 620 (KBL GT2)"},
+         Renderer::gpu,
+         "drawing on the graphics device: GL's renderer is Mesa Intel(R) UHD Graphics 620 (KBL GT2)"},
+        {{ProbedRenderer::other, "metal"},
+         Renderer::gpu,
+         "drawing on the graphics device: SDL's accelerated renderer is metal"},
+    };
+    for (const auto& [probed, taken, line] : cases) {
+        const host::RendererChoice choice = host::choose_from(probed);
+        EXPECT_EQ(choice.renderer, taken) << probed.detail;
+        EXPECT_EQ(choice.line(), line);
+    }
+}
+
+TEST(RendererChoice, AProbeThatGivesNoAnswerLeavesTheProcessor) {
+    using namespace std::chrono_literals;
+    const struct {
+        std::function<ProbedRenderer()> probe;
+        const char* line;
+    } cases[] = {
+        {[] {
+             return ProbedRenderer{ProbedRenderer::gl, "AMD Radeon\n(two lines)"};
+         },
+         "drawing on the graphics device: GL's renderer is AMD Radeon\n(two lines)"},
+        {[]() -> ProbedRenderer { throw std::runtime_error("no display"); },
+         "drawing on the processor: SDL has no accelerated renderer (no display)"},
+        {[]() -> ProbedRenderer { std::abort(); }, "drawing on the processor: the graphics driver died of signal 6"},
+        {[]() -> ProbedRenderer { _exit(0); }, "drawing on the processor: the graphics driver gave no answer"},
+        {[]() -> ProbedRenderer {
+             pause();
+             return {};
+         },
+         "drawing on the processor: the graphics driver did not answer"},
+    };
+    for (const auto& [probe, line] : cases) {
+        EXPECT_EQ(host::choose_in_child(probe, 300ms).line(), line);
+    }
+}
+
+TEST(RendererChoice, WhatIsAskedForNeedsNoProbe) {
+    for (const Renderer asked : {Renderer::gpu, Renderer::cpu}) {
+        const auto choice = host::choose_renderer(asked, host::WindowPlace::offscreen);
+        EXPECT_EQ(choice.renderer, asked);
+        EXPECT_THAT(choice.line(), HasSubstr(std::string("--renderer ") + std::string(host::name_of(asked))));
+    }
+}
+
+TEST(RendererChoice, TheProbeFindsWhatAWindowHereGetsWithoutLoadingGlHere) {
+    const std::string before = test::gl_libraries_mapped();
+    const host::RendererChoice probed = host::choose_renderer(std::nullopt, host::WindowPlace::offscreen);
+    EXPECT_EQ(test::gl_libraries_mapped(), before);
+
+    const host::RendererChoice here = host::choose_from(host::probe_window(host::WindowPlace::offscreen));
+    EXPECT_EQ(probed.renderer, here.renderer);
+    EXPECT_EQ(probed.line(), here.line());
+    EXPECT_NE(test::gl_libraries_mapped(), "");
+}
+
+TEST(RendererChoice, AVirtualHostDrawsWithWhatTheEnvironmentNames) {
+    const char* was = std::getenv("QUENDALO_RENDERER");
+    const std::string kept = was ? was : "";
+    for (const char* name : {"cpu", "gpu"}) {
+        setenv("QUENDALO_RENDERER", name, 1);
+        EXPECT_EQ(host::VirtualHost().graphics.name(), std::string_view(name));
+    }
+    unsetenv("QUENDALO_RENDERER");
+    EXPECT_EQ(host::VirtualHost().graphics.name(), "gpu");
+    setenv("QUENDALO_RENDERER", "vulkan", 1);
+    EXPECT_THROW(host::renderer_from_environment(), std::invalid_argument);
+    if (was) {
+        setenv("QUENDALO_RENDERER", kept.c_str(), 1);
+    } else {
+        unsetenv("QUENDALO_RENDERER");
+    }
+}
+
+}  // namespace
