@@ -37,16 +37,19 @@ public:
             SDL_RenderFlush(&renderer());
         }
     }
-    /// Waits until the driver has made the screen's pixels, which without a graphics card it does in software.
+    /// Waits until the driver has made the pixels of the screen and of the window, whichever was drawn last, which
+    /// without a graphics card it does in software.
     void rasterise() {
         if (back_end == BackEnd::cpu) {
             return;
         }
         const SDL_Rect corner{0, 0, 1, 1};
         engine::Pixel pixel;
-        SDL_SetRenderTarget(&renderer(), &dynamic_cast<host::SdlGraphics&>(graphics).screen());
-        SDL_RenderReadPixels(&renderer(), &corner, SDL_PIXELFORMAT_RGBA32, pixel.data(), sizeof(pixel));
-        SDL_SetRenderTarget(&renderer(), nullptr);
+        for (SDL_Texture* target :
+             {&dynamic_cast<host::SdlGraphics&>(graphics).screen(), static_cast<SDL_Texture*>(nullptr)}) {
+            SDL_SetRenderTarget(&renderer(), target);
+            SDL_RenderReadPixels(&renderer(), &corner, SDL_PIXELFORMAT_RGBA32, pixel.data(), sizeof(pixel));
+        }
     }
     void draw() {
         submit();

@@ -140,9 +140,9 @@ void SdlGraphics::destroy_texture(TextureId texture) {
 
 SDL_Texture& SdlGraphics::screen() {
     SDL_Renderer* renderer = &renderer_();
+    // Measured without making the window the target: changing targets makes the driver hand on what it was given.
     PixelSize size;
-    SDL_SetRenderTarget(renderer, nullptr);
-    check(SDL_GetRendererOutputSize(renderer, &size.width, &size.height) == 0, "measure the window");
+    SDL_GL_GetDrawableSize(SDL_RenderGetWindow(renderer), &size.width, &size.height);
     if (!screen_ || size != screen_size_) {
         if (screen_) {
             SDL_DestroyTexture(std::exchange(screen_, nullptr));
@@ -155,7 +155,6 @@ SDL_Texture& SdlGraphics::screen() {
         SDL_SetRenderTarget(renderer, screen_);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(renderer);
-        SDL_SetRenderTarget(renderer, nullptr);
     }
     return *screen_;
 }
@@ -170,6 +169,7 @@ void SdlGraphics::present(std::span<const engine::Rect> changed) {
     }
     SDL_Renderer* renderer = &renderer_();
     SDL_Texture& shown = screen();
+    check(SDL_SetRenderTarget(renderer, nullptr) == 0, "draw into the window");
     check(SDL_RenderCopy(renderer, &shown, nullptr, nullptr) == 0, "show the screen");
     SDL_RenderPresent(renderer);
 }
@@ -199,8 +199,8 @@ void SdlGraphics::draw(TextureId target, const engine::DrawList& list, std::opti
         draw_batch(batch, vertices);
         vertices += 4 * batch.quad_count;
     }
+    // The target stays: the screen is drawn again and again between two presents.
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderTarget(renderer, nullptr);
 }
 
 void SdlGraphics::draw_batch(const engine::DrawList::Batch& batch, const engine::Vertex* vertices) {
