@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cmath>
 #include <condition_variable>
 #include <fmt/format.h>
+#include <limits>
 #include <malloc.h>
 #include <mutex>
 #include <pixman.h>
@@ -200,11 +202,14 @@ struct Mapping {
     /// No more than a whole shift, by `shift_x` and `shift_y`; the transform is then not needed.
     bool shifted = false;
     int shift_x = 0, shift_y = 0;
+    /// The pixel that the transform counts from.
+    int origin_x = std::numeric_limits<int>::max(), origin_y = std::numeric_limits<int>::max();
     /// Each pixel falls on the centre of a texel, so that filtering would change nothing.
     bool texel_for_pixel = false;
 };
 
-/// Nothing for a quad with no area. The quad is a parallelogram, as any rectangle placed by an affine transform is.
+/// Nothing for a quad with no area, or one so small that the texels a pixel spans overflow pixman's fixed point. The
+/// quad is a parallelogram, as any rectangle placed by an affine transform is.
 std::optional<Mapping> mapping(const Vertex* corners, PixelSize texture) {
     const auto texel = [&](const Vertex& corner) {
         return std::pair{static_cast<double>(corner.u) * texture.width, static_cast<double>(corner.v) * texture.height};
@@ -224,10 +229,22 @@ std::optional<Mapping> mapping(const Vertex* corners, PixelSize texture) {
     const double m01 = ((u3 - u0) * ax - (u1 - u0) * bx) / det;
     const double m10 = ((v1 - v0) * by - (v3 - v0) * ay) / det;
     const double m11 = ((v3 - v0) * ax - (v1 - v0) * bx) / det;
-    const double tx = u0 - m00 * corners[0].x - m01 * corners[0].y;
-    const double ty = v0 - m10 * corners[0].x - m11 * corners[0].y;
-
+    // Pixels are counted from the quad's own corner, and not from the target's, where the texels of a small quad far
+    // from it would overflow. It is the same corner in every band, so that the bands round alike.
     Mapping result{};
+    for (int i = 0; i < 4; ++i) {
+        result.origin_x = std::min(result.origin_x, static_cast<int>(std::floor(corners[i].x)));
+        result.origin_y = std::min(result.origin_y, static_cast<int>(std::floor(corners[i].y)));
+    }
+    const double x0 = corners[0].x - result.origin_x, y0 = corners[0].y - result.origin_y;
+    const double tx = u0 - m00 * x0 - m01 * y0;
+    const double ty = v0 - m10 * x0 - m11 * y0;
+    constexpr double largest_fixed = 32767;
+    if (std::ranges::any_of(std::array{m00, m01, m10, m11, tx, ty},
+                            [](double value) { return !(std::abs(value) < largest_fixed); })) {
+        return std::nullopt;
+    }
+
     constexpr double near = 1.0 / 256;
     const auto whole = [&](double value) { return std::abs(value - std::round(value)) < near; };
     const auto unit_or_zero = [&](double value) { return whole(value) && std::abs(std::round(value)) <= 1; };
@@ -449,8 +466,8 @@ private:
             return;
         }
         pixman_image_t* texture = sampled(*run.texture, *map);
-        const int x = box.left + map->shift_x;
-        const int y = box.top + map->shift_y;
+        const int x = box.left - map->origin_x + map->shift_x;
+        const int y = box.top - map->origin_y + map->shift_y;
         const bool grey = tint[0] == tint[3] && tint[1] == tint[3] && tint[2] == tint[3];
         const auto& m = map->transform.matrix;
         const bool turned = m[0][1] != 0 || m[1][0] != 0;
@@ -518,8 +535,8 @@ private:
         pixman_image_t* image = scratch(box);
         if (run.texture) {
             pixman_image_t* texture = sampled(*run.texture, *map);
-            pixman_image_composite32(PIXMAN_OP_SRC, texture, nullptr, image, box.left + map->shift_x,
-                                     box.top + map->shift_y, 0, 0, 0, 0, width, height);
+            pixman_image_composite32(PIXMAN_OP_SRC, texture, nullptr, image, box.left - map->origin_x + map->shift_x,
+                                     box.top - map->origin_y + map->shift_y, 0, 0, 0, 0, width, height);
         }
         const Shading shading(corners);
         for (const pixman_box32_t& row : boxes_) {

@@ -62,6 +62,7 @@ TEST(Executables, WhatCannotStartSaysWhyInOneLine) {
         {"quendalo-drive --set no_such_key=1", "no_such_key"},
         {"quendalo-drive --network wifi", "wifi"},
         {"quendalo-drive --renderer metal", "metal"},
+        {"QUENDALO_RENDERER=metal quendalo-drive", "QUENDALO_RENDERER"},
         {"quendalo-drive --monkey -1", "--monkey"},
         {"quendalo-drive --monkey 5 --network real", "scripted"},
         {"quendalo-drive --monkey 5 --data-dir /dev/null/data", "/dev/null/data"},

@@ -151,7 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{
             "KeptWhereATurnedPictureIsOpaque", Picture::coloured, keep_where_opaque, {{31.1, 22.9}, 30, 34, 20, faded}},
         Case{"KeptWhereATurnedFillIs", Picture::none, keep_where_opaque, {{30.4, 23.3}, 30, 20, 40, faded}},
-        Case{"AGradientFill", Picture::none, engine::blend::normal, {{31.7, 24.2}, 50, 34, 8, gradient}}),
+        Case{"AGradientFill", Picture::none, engine::blend::normal, {{31.7, 24.2}, 50, 34, 8, gradient}},
+        // Its texels, counted from the target's corner, would overflow pixman's fixed point.
+        Case{"ShrunkToAPixelFarFromTheCorner",
+             Picture::coloured,
+             engine::blend::normal,
+             {{50.5, 40.5}, 0.02, 0.02, 0, opaque}}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 /// Many overlapping quads of every kind, some clipped, over a screen tall enough for many bands.

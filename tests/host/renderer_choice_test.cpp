@@ -101,6 +101,7 @@ TEST(RendererChoice, AVirtualHostDrawsWithWhatTheEnvironmentNames) {
     EXPECT_EQ(host::VirtualHost().graphics.name(), "gpu");
     setenv("QUENDALO_RENDERER", "vulkan", 1);
     EXPECT_THROW(host::renderer_from_environment(), std::invalid_argument);
+    EXPECT_EQ(host::VirtualHost({.renderer = Renderer::cpu}).graphics.name(), "cpu") << "what it is told comes first";
     if (was) {
         setenv("QUENDALO_RENDERER", kept.c_str(), 1);
     } else {

@@ -123,7 +123,7 @@ protected:
 
     Mailbox<std::string> seen;
     host::TemporaryDirectory data;
-    host::Renderer renderer = host::renderer_from_environment();
+    host::Renderer renderer = host::renderer_from_environment().value_or(host::Renderer::gpu);
     host::DesktopHost desktop{
         {.title = "Cake", .device = "android-small", .data_dir = data.path(), .renderer = renderer}, {}};
     engine::Engine& engine = desktop.engine();

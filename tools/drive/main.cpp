@@ -71,13 +71,16 @@ int main(int argc, char** argv) {
     add_options(command_line, build, options);
     // The processor's pixels are the same on any machine, and it loads no graphics driver.
     std::optional<host::Renderer> renderer = host::Renderer::cpu;
-    host::add_renderer_option(command_line, renderer)->default_str("cpu");
+    const CLI::Option* asked = host::add_renderer_option(command_line, renderer)->default_str("cpu");
     std::int64_t monkey = -1;
     command_line.add_option("--monkey", monkey, "Plays N random inputs in place of reading commands")
         ->type_name("N")
         ->check(CLI::NonNegativeNumber);
 
     return host::run_program(command_line, argc, argv, [&] {
+        if (asked->count() == 0) {
+            renderer = host::renderer_from_environment().value_or(host::Renderer::cpu);
+        }
         const host::RendererChoice choice = host::choose_renderer(renderer, host::WindowPlace::offscreen);
         options.renderer = choice.renderer;
         if (monkey >= 0) {

@@ -28,7 +28,8 @@ engine::DeviceInfo device_for(const VirtualHostOptions& options) {
 
 std::unique_ptr<ScreenGraphics> graphics_for(const VirtualHostOptions& options,
                                              std::function<SDL_Renderer&()> renderer) {
-    if (options.renderer == Renderer::cpu) {
+    const Renderer chosen = options.renderer ? *options.renderer : renderer_from_environment().value_or(Renderer::gpu);
+    if (chosen == Renderer::cpu) {
         return std::make_unique<PixmanGraphics>(device_for(options).pixels);
     }
     return std::make_unique<SdlGraphics>(std::move(renderer));
@@ -36,9 +37,12 @@ std::unique_ptr<ScreenGraphics> graphics_for(const VirtualHostOptions& options,
 
 }  // namespace
 
-Renderer renderer_from_environment() {
+std::optional<Renderer> renderer_from_environment() {
     const char* name = std::getenv("QUENDALO_RENDERER");
-    if (name == nullptr || name == std::string_view("gpu")) {
+    if (name == nullptr) {
+        return std::nullopt;
+    }
+    if (name == std::string_view("gpu")) {
         return Renderer::gpu;
     }
     if (name == std::string_view("cpu")) {

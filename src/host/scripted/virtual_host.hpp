@@ -20,9 +20,9 @@
 
 namespace host {
 
-/// What a virtual host draws with unless it is told: `QUENDALO_RENDERER`, `gpu` or `cpu`, so that a whole suite can be
-/// run on either back end; the GPU when it is not set. Throws for any other value.
-Renderer renderer_from_environment();
+/// The back end that `QUENDALO_RENDERER` names, `gpu` or `cpu`, for hosts that are not told one, so that a whole suite
+/// can be run on either; none when it is not set. Throws for any other value.
+std::optional<Renderer> renderer_from_environment();
 
 struct VirtualHostOptions {
     std::string device{default_device};
@@ -34,7 +34,7 @@ struct VirtualHostOptions {
     bool real_network = false;
     std::filesystem::path ca_file;
     engine::Config config;
-    Renderer renderer = renderer_from_environment();
+    std::optional<Renderer> renderer;  ///< none: as `renderer_from_environment`, or else the GPU
 };
 
 /// The real engine and renderer with no window, on a virtual clock, behind ports that are watched and scripted.
