@@ -266,11 +266,11 @@ std::optional<Mapping> mapping(const Vertex* corners, PixelSize texture) {
 }
 
 #ifdef __SSE2__
-/// The picture filtered at each pixel of `boxes` through `transform`, into `into`, whose first pixel is `box`'s top
-/// left. Edges are drawn out, as pixman's pad does. pixman's own way with a turned picture is twice as slow. The
-/// picture is at least two texels across and down.
-void sample_turned(const Surface& surface, const pixman_transform_t& transform, std::span<const pixman_box32_t> boxes,
-                   const Box& box, std::uint32_t* into) {
+/// The picture filtered at each pixel of `boxes` through `transform`, which counts pixels from `origin`, into `into`,
+/// whose first pixel is `box`'s top left. Edges are drawn out, as pixman's pad does. pixman's own way with a turned
+/// picture is twice as slow. The picture is at least two texels across and down.
+void sample_turned(const Surface& surface, const pixman_transform_t& transform, std::pair<int, int> origin,
+                   std::span<const pixman_box32_t> boxes, const Box& box, std::uint32_t* into) {
     const auto& m = transform.matrix;
     const int width = box.right - box.left;
     const auto* texels = reinterpret_cast<const std::uint32_t*>(surface.pixels.data());
@@ -288,8 +288,8 @@ void sample_turned(const Surface& surface, const pixman_transform_t& transform, 
     for (const pixman_box32_t& row : boxes) {
         for (int y = row.y1; y < row.y2; ++y) {
             // The texel coordinates of the first pixel's centre, less half a texel, so that texel centres are whole.
-            const std::int64_t centre_x = std::int64_t{row.x1} * pixman_fixed_1 + half;
-            const std::int64_t centre_y = std::int64_t{y} * pixman_fixed_1 + half;
+            const std::int64_t centre_x = std::int64_t{row.x1 - origin.first} * pixman_fixed_1 + half;
+            const std::int64_t centre_y = std::int64_t{y - origin.second} * pixman_fixed_1 + half;
             std::int64_t u = ((m[0][0] * centre_x + m[0][1] * centre_y) >> 16) + m[0][2] - half;
             std::int64_t v = ((m[1][0] * centre_x + m[1][1] * centre_y) >> 16) + m[1][2] - half;
             std::uint32_t* out = into + static_cast<std::ptrdiff_t>(y - box.top) * width + (row.x1 - box.left);
@@ -492,7 +492,8 @@ private:
         pixman_image_t* image = scratch(box);
 #ifdef __SSE2__
         if (own_filter) {
-            sample_turned(*run.texture, map->transform, boxes_, box, reinterpret_cast<std::uint32_t*>(scratch_));
+            sample_turned(*run.texture, map->transform, {map->origin_x, map->origin_y}, boxes_, box,
+                          reinterpret_cast<std::uint32_t*>(scratch_));
         } else
 #endif
         {

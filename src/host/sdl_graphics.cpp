@@ -57,6 +57,10 @@ void detach_from_framebuffer(SDL_Renderer* renderer, SDL_Texture* target) {
     }
     // Asked each time: the library goes with the last window that used it, and may come back elsewhere.
     const auto attach = reinterpret_cast<Attach>(SDL_GL_GetProcAddress("glFramebufferTexture2D"));
+    // A target that stayed current since it was drawn into is bound again, so that it is its framebuffer that lets go.
+    if (SDL_GetRenderTarget(renderer) == target) {
+        SDL_SetRenderTarget(renderer, nullptr);
+    }
     if (attach && SDL_SetRenderTarget(renderer, target) == 0) {
         SDL_RenderFlush(renderer);
         attach(framebuffer, colour_attachment, texture_2d, 0, 0);
