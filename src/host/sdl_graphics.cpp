@@ -135,10 +135,6 @@ void SdlGraphics::destroy_texture(TextureId texture) {
         int access = 0;
         SDL_QueryTexture(node.mapped(), nullptr, &access, &size.width, &size.height);
         if (access == SDL_TEXTUREACCESS_TARGET) {
-            // The target stays after a draw; made the target again, its framebuffer is bound anew.
-            if (SDL_GetRenderTarget(&renderer_()) == node.mapped()) {
-                SDL_SetRenderTarget(&renderer_(), nullptr);
-            }
             detach_from_framebuffer(&renderer_(), node.mapped());
         }
         SDL_DestroyTexture(node.mapped());
