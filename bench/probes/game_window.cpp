@@ -11,7 +11,6 @@
 #include <SDL.h>
 #include <algorithm>
 #include <iostream>
-#include <sstream>
 #include <stdexcept>
 
 #include "app/app.hpp"
@@ -67,7 +66,6 @@ int at_rest(host::DesktopHost& desktop, bool in_workshop, engine::Duration time)
     app::App app(engine, {});
     bench::CpuMeter meter;
     int frames = 0;
-    std::ostringstream menu;
     on_frame_shown = [&] { ++frames; };
     const auto pressing = engine.scheduler.after(menu_is_up, [&] {
         if (in_workshop) {

@@ -24,10 +24,11 @@ struct OwnResources {
     test::TemporaryDirectory resources;
 };
 
-/// A screen of one pixel to the unit, drawn as the host draws it: only what changed.
-class Redrawing : private OwnResources, public test::EngineFixture {
+/// A screen of one pixel to the unit, drawn as the host draws it: only what changed. On each back end.
+class Redrawing : private OwnResources, public test::EngineFixture, public testing::WithParamInterface<host::Renderer> {
 protected:
-    Redrawing() : EngineFixture({.screen = PixelSize{320, 480}, .resources = resources.path()}) {
+    Redrawing()
+        : EngineFixture({.screen = PixelSize{320, 480}, .resources = resources.path(), .renderer = GetParam()}) {
         write_picture("picture.png", 24, [](int x, int y) {
             return Pixel{static_cast<std::uint8_t>(x * 10), static_cast<std::uint8_t>(y * 10), 90,
                          static_cast<std::uint8_t>(x + y > 6 ? 255 : 0)};
@@ -64,7 +65,7 @@ protected:
     Group& root = engine.stage.root();
 };
 
-TEST_F(Redrawing, AMovedLeafDamagesWhereItWasAndWhereItIs) {
+TEST_P(Redrawing, AMovedLeafDamagesWhereItWasAndWhereItIs) {
     root.add_at<Rectangle>({250, 400}, Size{30, 30}, blue);
     auto& box = root.add_at<Rectangle>({60, 60}, Size{20, 10}, red);
     draw();
@@ -74,7 +75,7 @@ TEST_F(Redrawing, AMovedLeafDamagesWhereItWasAndWhereItIs) {
     EXPECT_EQ(before, (Rect{50, 55, 70, 65}));
 }
 
-TEST_F(Redrawing, AChangeInsideASnapshotOrAMaskDamagesItsBoundsOnTheScreen) {
+TEST_P(Redrawing, AChangeInsideASnapshotOrAMaskDamagesItsBoundsOnTheScreen) {
     auto& snapshot = root.add_at<Snapshot>({80, 100}, Size{60, 40});
     auto& pictured = snapshot.add<Rectangle>(Size{20, 20}, red);
     auto& masked = root.add_at<Group>({200, 300});
@@ -91,7 +92,7 @@ TEST_F(Redrawing, AChangeInsideASnapshotOrAMaskDamagesItsBoundsOnTheScreen) {
     EXPECT_THAT(draw(), ElementsAre(in_pixels(Rect::centred({40, 40}, masked.position()))));
 }
 
-TEST_F(Redrawing, AReorderDamagesOneOfTheTwoThatOverlap) {
+TEST_P(Redrawing, AReorderDamagesOneOfTheTwoThatOverlap) {
     auto& back = root.add_at<Rectangle>({100, 100}, Size{40, 40}, red);
     auto& front = root.add_at<Rectangle>({120, 110}, Size{40, 40}, blue);
     root.add_at<Rectangle>({250, 400}, Size{30, 30}, green);
@@ -125,7 +126,7 @@ private:
     bool in_front_ = false;
 };
 
-TEST_F(Redrawing, WhatPaintsAroundItsChildrenIsDamagedWhenItsPartsChangePlaces) {
+TEST_P(Redrawing, WhatPaintsAroundItsChildrenIsDamagedWhenItsPartsChangePlaces) {
     auto& card = root.add_at<Card>({100, 100});
     card.add<Rectangle>(Size{30, 30}, green);
     root.add_at<Rectangle>({250, 400}, Size{30, 30}, green);
@@ -134,7 +135,7 @@ TEST_F(Redrawing, WhatPaintsAroundItsChildrenIsDamagedWhenItsPartsChangePlaces) 
     EXPECT_THAT(draw(), ElementsAre(in_pixels(Rect::centred({40, 40}, card.position()))));
 }
 
-TEST_F(Redrawing, AStillScreenAndAChangeThatChangesNoPixelDrawNothing) {
+TEST_P(Redrawing, AStillScreenAndAChangeThatChangesNoPixelDrawNothing) {
     auto& box = root.add_at<Rectangle>({100, 100}, Size{40, 40}, red);
     auto& hidden = root.add_at<Rectangle>({200, 100}, Size{40, 40}, red);
     hidden.set_visible(false);
@@ -160,7 +161,7 @@ TEST_F(Redrawing, AStillScreenAndAChangeThatChangesNoPixelDrawNothing) {
     }
 }
 
-TEST_F(Redrawing, ManyChangesOrOneThatCoversMostOfTheScreenDrawTheWhole) {
+TEST_P(Redrawing, ManyChangesOrOneThatCoversMostOfTheScreenDrawTheWhole) {
     std::vector<Rectangle*> boxes;
     for (int i = 0; i < 12; ++i) {
         boxes.push_back(&root.add_at<Rectangle>({20.0 + 20 * i, 30.0 + 30 * i}, Size{10, 10}, red));
@@ -180,7 +181,7 @@ TEST_F(Redrawing, ManyChangesOrOneThatCoversMostOfTheScreenDrawTheWhole) {
 }
 
 /// The strongest check: whatever changes, the screen drawn piece by piece is the screen drawn whole.
-TEST_F(Redrawing, AScreenDrawnPieceByPieceEqualsTheScreenDrawnWhole) {
+TEST_P(Redrawing, AScreenDrawnPieceByPieceEqualsTheScreenDrawnWhole) {
     root.add_at<Rectangle>({160, 240}, Size{300, 440}, Color{0.2, 0.3, 0.4, 1});
     auto& snapshot = root.add_at<Snapshot>({100, 120}, Size{120, 90});
     auto& masked = root.add_at<Group>({220, 300});
@@ -264,6 +265,9 @@ TEST_F(Redrawing, AScreenDrawnPieceByPieceEqualsTheScreenDrawnWhole) {
         ASSERT_EQ(differ, 0) << "after step " << step << ", which " << what;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, Redrawing, testing::Values(host::Renderer::gpu, host::Renderer::cpu),
+                         [](const auto& info) { return info.param == host::Renderer::gpu ? "Gpu" : "Cpu"; });
 
 }  // namespace
 }  // namespace engine
