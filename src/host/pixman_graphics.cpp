@@ -41,6 +41,8 @@ constexpr int rows_per_band = 32;
 constexpr int most_threads = 16;
 /// Bands for each thread: a band that takes longer is then made up for by the others.
 constexpr int bands_per_thread = 4;
+/// A band with fewer pixels to draw than this is not worth another thread.
+constexpr std::int64_t pixels_per_band = 64 * 1024;
 /// A texture of this size, freed, leaves pages with the allocator that are worth handing back.
 constexpr int pixels_worth_returning = 512 * 512;
 
@@ -751,10 +753,26 @@ void PixmanGraphics::draw(TextureId target, const engine::DrawList& list, std::o
         }
         vertices += 4 * batch.quad_count;
     }
-    const int height = canvas.size.height;
-    const int bands = std::clamp(height / rows_per_band, 1, bands_per_thread * state_->threads);
+    // Only the rows that something may be drawn in are shared out, and a few of them are drawn here: waking the
+    // threads would take longer than the small change that a bouncing button makes.
+    Box reach = clear ? canvas.box() : Box{};
+    for (const Run& run : runs) {
+        if (!run.clip.empty()) {
+            reach = reach.empty() ? run.clip
+                                  : Box{std::min(reach.left, run.clip.left), std::min(reach.top, run.clip.top),
+                                        std::max(reach.right, run.clip.right), std::max(reach.bottom, run.clip.bottom)};
+        }
+    }
+    if (reach.empty()) {
+        return;
+    }
+    const int top = reach.top;
+    const int rows = reach.bottom - reach.top;
+    const auto area = static_cast<std::int64_t>(rows) * (reach.right - reach.left);
+    const int worth_threads = static_cast<int>(std::min<std::int64_t>(rows / rows_per_band, area / pixels_per_band));
+    const int bands = std::clamp(worth_threads, 1, bands_per_thread * state_->threads);
     state_->run_bands(bands, [&](int band) {
-        Band drawing(canvas, {0, height * band / bands, canvas.size.width, height * (band + 1) / bands});
+        Band drawing(canvas, {0, top + rows * band / bands, canvas.size.width, top + rows * (band + 1) / bands});
         if (clear) {
             drawing.clear(*clear);
         }
