@@ -70,11 +70,16 @@ void start_routine(benchmark::State& state, Report& report, BackEnd back_end) {
     }
     constexpr double allowed_since_started_ms = 740;  // what it took before either back end drew only what changed
 
-    Samples ours, with_ogg, bare, ours_started, bare_started;
+    // The game's own choice costs a probe of the graphics driver; it is measured beside the GPU's, which it replaced.
+    const bool with_choice = back_end == BackEnd::gpu;
+    Samples ours, with_ogg, bare, ours_started, bare_started, chosen_started;
     for ([[maybe_unused]] auto start : state) {
         const auto game = probe(fmt::format("{} start {}", game_window(back_end), host::default_device));
         ours.add(game.at(0));
         ours_started.add(game.at(1));
+        if (with_choice) {
+            chosen_started.add(probe(fmt::format("game-window auto start {}", host::default_device)).at(1));
+        }
         with_ogg.add(probe(game_window(back_end) + " start android-phone").at(0));
         const auto floor = probe(bare_window(back_end) + " show" + pictures);
         bare.add(floor.at(0));
@@ -89,6 +94,11 @@ void start_routine(benchmark::State& state, Report& report, BackEnd back_end) {
     report.add(state, "first_picture_ms",
                {"  from the process's start", "ms", ours_started.median(), bare_started.median(),
                 "the same, from that window's start", allowed_since_started_ms});
+    if (with_choice) {
+        report.add(state, "first_picture_auto_ms",
+                   {"  with --renderer auto", "ms", chosen_started.median(), bare_started.median(), "the same",
+                    ours_started.median()});
+    }
 }
 
 struct AtRest {

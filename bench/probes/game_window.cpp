@@ -1,5 +1,5 @@
-// The game on the desktop host, as its own main file starts it, drawing on RENDERER (gpu or cpu) and taking one
-// measure of itself.
+// The game on the desktop host, as its own main file starts it, drawing on RENDERER (gpu, cpu, or auto: its own
+// choice) and taking one measure of itself.
 //
 //     game-window RENDERER start DEVICE     the milliseconds from the start routine to the first frame that shows the
 //                                           menu, and from the process's start to that frame
@@ -11,6 +11,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 
 #include "app/app.hpp"
@@ -147,13 +148,17 @@ int main(int argc, char** argv) {
     const std::string renderer = argc > 1 ? argv[1] : "";
     const std::string mode = argc > 2 ? argv[2] : "";
     const std::string argument = argc > 3 ? argv[3] : "";
-    if (renderer != "gpu" && renderer != "cpu") {
-        std::cerr << "game-window: the first argument is gpu or cpu\n";
+    if (renderer != "gpu" && renderer != "cpu" && renderer != "auto") {
+        std::cerr << "game-window: the first argument is gpu, cpu or auto\n";
         return EXIT_FAILURE;
+    }
+    std::optional<host::Renderer> asked;
+    if (renderer != "auto") {
+        asked = renderer == "gpu" ? host::Renderer::gpu : host::Renderer::cpu;
     }
     host::DesktopHost desktop({.device = mode == "start" ? argument : std::string(host::default_device),
                                .data_dir = data.path(),
-                               .renderer = renderer == "gpu" ? host::Renderer::gpu : host::Renderer::cpu},
+                               .renderer = asked},
                               shell::make_config(app::Build().edition));
     if (mode == "menu" || mode == "still") {
         return at_rest(desktop, mode == "still", std::chrono::seconds(std::stoi(argument)));

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <memory>
+#include <optional>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -36,11 +37,15 @@ bool names_software_rasteriser(std::string name) {
 }  // namespace
 
 ProbedRenderer probe_window(WindowPlace place) {
-    // A window of the processor's sets SDL's video up as the game's own window would be.
-    std::unique_ptr<SdlWindow> video;
+    // SDL's video is set up as it is for the game's own window.
+    std::optional<DesktopVideo> desktop;
+    std::unique_ptr<SdlWindow> offscreen;
     try {
-        video = place == WindowPlace::desktop ? SdlWindow::on_desktop("", {1, 1}, Renderer::cpu)
-                                              : SdlWindow::offscreen({1, 1}, Renderer::cpu);
+        if (place == WindowPlace::desktop) {
+            desktop.emplace();
+        } else {
+            offscreen = SdlWindow::offscreen({1, 1}, Renderer::cpu);
+        }
     } catch (const std::exception& error) {
         return {ProbedRenderer::missing, error.what()};
     }
@@ -135,43 +140,81 @@ RendererChoice choose_from(const ProbedRenderer& probed) {
     return {renderer, "GL's renderer is " + probed.detail};
 }
 
-RendererChoice choose_in_child(const std::function<ProbedRenderer()>& probe, std::chrono::milliseconds longest) {
+RendererProbe::RendererProbe(const std::function<ProbedRenderer()>& probe, std::chrono::milliseconds longest) {
+    start(probe, longest);
+}
+
+RendererProbe::RendererProbe(std::optional<Renderer> asked, WindowPlace place) {
+    if (asked) {
+        chosen_ = {*asked, fmt::format("--renderer {} asked for it", name_of(*asked))};
+    } else {
+        start([place] { return probe_window(place); }, longest_probe);
+    }
+}
+
+void RendererProbe::start(const std::function<ProbedRenderer()>& probe, std::chrono::milliseconds longest) {
+    deadline_ = std::chrono::steady_clock::now() + longest;
     std::array<int, 2> ends{};
-    if (::pipe2(ends.data(), O_CLOEXEC) != 0) {
-        return {Renderer::cpu, "the graphics driver could not be asked"};
+    if (::pipe2(ends.data(), O_CLOEXEC) == 0) {
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::close(ends[0]);
+            answer_from_child(ends[1], probe);
+        }
+        ::close(ends[1]);
+        answers_ = ends[0];
+        if (child_ > 0) {
+            return;
+        }
+        end_child(false);
     }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(ends[0]);
-        answer_from_child(ends[1], probe);
+    chosen_ = {Renderer::cpu, "the graphics driver could not be asked"};
+}
+
+RendererProbe::~RendererProbe() {
+    if (!chosen_) {
+        end_child(false);
     }
-    ::close(ends[1]);
-    std::string text;
-    const bool ended = child > 0 && read_until(ends[0], std::chrono::steady_clock::now() + longest, text);
-    ::close(ends[0]);
+}
+
+/// Closes the pipe and waits for the child, after killing it when it has not answered; its status.
+int RendererProbe::end_child(bool answered) {
+    ::close(answers_);
     int status = 0;
-    if (child > 0) {
-        if (!ended) {
-            ::kill(child, SIGKILL);
+    if (child_ > 0) {
+        if (!answered) {
+            ::kill(child_, SIGKILL);
         }
-        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {
         }
     }
+    return status;
+}
+
+const RendererChoice& RendererProbe::answer() {
+    if (chosen_) {
+        return *chosen_;
+    }
+    std::string text;
+    const bool ended = read_until(answers_, deadline_, text);
+    const int status = end_child(ended);
     if (const auto found = parsed(text)) {
-        return choose_from(*found);
+        chosen_ = choose_from(*found);
+    } else {
+        chosen_ = {Renderer::cpu, !ended ? "the graphics driver did not answer"
+                                  : WIFSIGNALED(status)
+                                      ? fmt::format("the graphics driver died of signal {}", WTERMSIG(status))
+                                      : "the graphics driver gave no answer"};
     }
-    std::string failure = child < 0             ? "the graphics driver could not be asked"
-                          : !ended              ? "the graphics driver did not answer"
-                          : WIFSIGNALED(status) ? fmt::format("the graphics driver died of signal {}", WTERMSIG(status))
-                                                : "the graphics driver gave no answer";
-    return {Renderer::cpu, std::move(failure)};
+    return *chosen_;
+}
+
+RendererChoice choose_in_child(const std::function<ProbedRenderer()>& probe, std::chrono::milliseconds longest) {
+    return RendererProbe(probe, longest).answer();
 }
 
 RendererChoice choose_renderer(std::optional<Renderer> asked, WindowPlace place) {
-    if (asked) {
-        return {*asked, fmt::format("--renderer {} asked for it", name_of(*asked))};
-    }
-    return choose_in_child([place] { return probe_window(place); });
+    return RendererProbe(asked, place).answer();
 }
 
 }  // namespace host

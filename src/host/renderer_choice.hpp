@@ -34,11 +34,39 @@ RendererChoice choose_from(const ProbedRenderer& probed);
 /// What a window of the GPU back end in `place` would draw with. It loads the GL libraries, and leaves them loaded.
 ProbedRenderer probe_window(WindowPlace place);
 
-/// Runs `probe` in a child process and chooses from its answer, so that whatever the probe loads stays out of this
-/// one. A child that ends without an answer, or gives none within `longest`, leaves the processor, which needs no
-/// driver. Call it before this process starts a thread.
+/// How long a probe may take before the processor is taken without its answer.
+inline constexpr std::chrono::milliseconds longest_probe = std::chrono::seconds(10);
+
+/// A choice under way: a probe that runs in a child process, so that whatever it loads stays out of this one, while
+/// this one goes on with other work. A child that ends without an answer, or gives none within `longest` of its start,
+/// leaves the processor, which needs no driver. Start one before this process starts a thread.
+class RendererProbe {
+public:
+    explicit RendererProbe(const std::function<ProbedRenderer()>& probe,
+                           std::chrono::milliseconds longest = longest_probe);
+    /// `asked`, with no child; or, when nothing is asked, the probe of a window in `place`.
+    RendererProbe(std::optional<Renderer> asked, WindowPlace place);
+    RendererProbe(const RendererProbe&) = delete;
+    RendererProbe& operator=(const RendererProbe&) = delete;
+    /// Ends a child that has not answered yet.
+    ~RendererProbe();
+
+    /// Waits for the child the first time.
+    [[nodiscard]] const RendererChoice& answer();
+
+private:
+    void start(const std::function<ProbedRenderer()>& probe, std::chrono::milliseconds longest);
+    int end_child(bool answered);
+
+    std::optional<RendererChoice> chosen_;
+    int child_ = -1;
+    int answers_ = -1;
+    std::chrono::steady_clock::time_point deadline_;
+};
+
+/// Runs `probe` in a child process and chooses from its answer.
 RendererChoice choose_in_child(const std::function<ProbedRenderer()>& probe,
-                               std::chrono::milliseconds longest = std::chrono::seconds(10));
+                               std::chrono::milliseconds longest = longest_probe);
 
 /// `asked`, or what a window in `place` gets when nothing is asked.
 RendererChoice choose_renderer(std::optional<Renderer> asked, WindowPlace place);

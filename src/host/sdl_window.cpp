@@ -45,7 +45,30 @@ std::optional<unsigned> renderer_flags(Renderer renderer, unsigned flags) {
     return renderer == Renderer::gpu ? std::optional(flags) : std::nullopt;
 }
 
+void set_desktop_hints() {
+    // Left to itself, SDL would fall back on a driver that shows nothing.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+}
+
+[[noreturn]] void no_display() {
+    fail("there is no display to open a window on");
+}
+
 }  // namespace
+
+DesktopVideo::DesktopVideo() {
+    set_desktop_hints();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        no_display();
+    }
+}
+
+DesktopVideo::~DesktopVideo() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 std::unique_ptr<SdlWindow> SdlWindow::offscreen(engine::PixelSize pixels, Renderer renderer) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -58,11 +81,7 @@ std::unique_ptr<SdlWindow> SdlWindow::offscreen(engine::PixelSize pixels, Render
 
 std::unique_ptr<SdlWindow> SdlWindow::on_desktop(const std::string& title, engine::PixelSize pixels,
                                                  Renderer renderer) {
-    // Left to itself, SDL would fall back on a driver that shows nothing.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    set_desktop_hints();
     std::unique_ptr<SdlWindow> made(new SdlWindow);
     made->open(title, fitted_to_desktop(pixels), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI,
                renderer_flags(renderer, SDL_RENDERER_PRESENTVSYNC));
@@ -71,7 +90,7 @@ std::unique_ptr<SdlWindow> SdlWindow::on_desktop(const std::string& title, engin
 
 SdlWindow::SdlWindow() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        fail("there is no display to open a window on");
+        no_display();
     }
 }
 

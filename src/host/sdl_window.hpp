@@ -15,6 +15,16 @@ namespace host {
 /// A window for one of the back ends: with SDL's accelerated renderer for the GPU, and with neither a renderer nor GL
 /// for the processor, which draws into the window's surface. Opening one throws, saying what is missing, when there is
 /// no accelerated renderer to be had.
+/// SDL's video on the desktop, from before a window is opened, so that the display is reached while other work goes on.
+/// Throws when there is no display.
+class DesktopVideo {
+public:
+    DesktopVideo();
+    DesktopVideo(const DesktopVideo&) = delete;
+    DesktopVideo& operator=(const DesktopVideo&) = delete;
+    ~DesktopVideo();
+};
+
 class SdlWindow {
 public:
     /// One that is never shown and needs no display.

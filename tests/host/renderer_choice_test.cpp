@@ -1,10 +1,17 @@
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
+#include "host/directories.hpp"
 #include "host/renderer_choice.hpp"
 #include "host/scripted/virtual_host.hpp"
 #include "support/process.hpp"
@@ -69,6 +76,34 @@ TEST(RendererChoice, AProbeThatGivesNoAnswerLeavesTheProcessor) {
     for (const auto& [probe, line] : cases) {
         EXPECT_EQ(host::choose_in_child(probe, 300ms).line(), line);
     }
+}
+
+TEST(RendererChoice, TheProbeWorksWhileTheCallerDoesAndIsEndedUnanswered) {
+    using namespace std::chrono_literals;
+    const host::TemporaryDirectory folder;
+    const auto started = folder.path() / "started";
+    {
+        host::RendererProbe probe([&] {
+            std::ofstream{started};
+            return ProbedRenderer{ProbedRenderer::gl, "AMD Radeon"};
+        });
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!std::filesystem::exists(started) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_TRUE(std::filesystem::exists(started)) << "the child waited to be asked";
+        EXPECT_EQ(probe.answer().renderer, Renderer::gpu);
+        EXPECT_EQ(&probe.answer(), &probe.answer()) << "asked once";
+    }
+    {
+        const host::RendererProbe unanswered([]() -> ProbedRenderer {
+            pause();
+            return {};
+        });
+    }
+    int status = 0;
+    EXPECT_EQ(waitpid(-1, &status, WNOHANG), -1) << "no child is left, running or ended";
+    EXPECT_EQ(errno, ECHILD);
 }
 
 TEST(RendererChoice, WhatIsAskedForNeedsNoProbe) {

@@ -63,16 +63,14 @@ Rect letterbox(engine::PixelSize screen, engine::PixelSize window) {
 }  // namespace
 
 DesktopHost::DesktopHost(const DesktopOptions& options, const engine::Config& config)
-    : DesktopHost(options, config, choose_renderer(options.renderer, WindowPlace::desktop)) {}
-
-DesktopHost::DesktopHost(const DesktopOptions& options, const engine::Config& config, const RendererChoice& renderer)
-    : device_(device_profile(options.device), prepare_directories(checked_resources(), options.data_dir)),
-      window_(SdlWindow::on_desktop(options.title, device_.info().pixels, renderer.renderer)),
-      graphics_(make_graphics(renderer.renderer)),
+    : renderer_(options.renderer, WindowPlace::desktop),
+      device_(device_profile(options.device), prepare_directories(checked_resources(), options.data_dir)),
+      window_(SdlWindow::on_desktop(options.title, device_.info().pixels, renderer_.answer().renderer)),
+      graphics_(make_graphics(renderer_.answer().renderer)),
       transport_(options.ca_file),
       plugins_(options.data_dir / "plugin_calls.log"),
       engine_({device_, *graphics_, mixer_, transport_, plugins_}, config, std::random_device()()) {
-    device_.log(renderer.line());
+    device_.log(renderer_.answer().line());
     device_.on_alert = [this](const engine::Alert& alert) {
         sheet_ = std::make_unique<AlertSheet>(*graphics_, device_.directories().resources, alert);
     };

@@ -45,7 +45,6 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    DesktopHost(const DesktopOptions& options, const engine::Config& config, const RendererChoice& renderer);
     [[nodiscard]] std::unique_ptr<ScreenGraphics> make_graphics(Renderer renderer);
 
     void set_icon();
@@ -60,7 +59,10 @@ private:
     [[nodiscard]] bool needs_drawing() const;
     [[nodiscard]] engine::PixelSize drawable_size() const;
 
+    // The probe goes first, while this process has no thread, and works while the device and the display are set up.
+    RendererProbe renderer_;
     DesktopDevice device_;
+    DesktopVideo video_;
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<ScreenGraphics> graphics_;
     SdlMixer mixer_;
