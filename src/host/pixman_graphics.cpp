@@ -196,6 +196,8 @@ Box cover(const Vertex* quad, const Box& within, std::vector<pixman_box32_t>& bo
 
 /// How a quad's pixels map onto its texture's: from the target's pixels to the texture's.
 struct Mapping {
+    /// From pixels counted from `-shift_x`, `-shift_y` of the target, so that its 16.16 entries stay small however far
+    /// off the quad lies: a picture shrunk a hundred times near a wide screen's right edge would overflow them.
     pixman_transform_t transform;
     /// No more than a whole shift, by `shift_x` and `shift_y`; the transform is then not needed.
     bool shifted = false;
@@ -224,8 +226,8 @@ std::optional<Mapping> mapping(const Vertex* corners, PixelSize texture) {
     const double m01 = ((u3 - u0) * ax - (u1 - u0) * bx) / det;
     const double m10 = ((v1 - v0) * by - (v3 - v0) * ay) / det;
     const double m11 = ((v3 - v0) * ax - (v1 - v0) * bx) / det;
-    const double tx = u0 - m00 * corners[0].x - m01 * corners[0].y;
-    const double ty = v0 - m10 * corners[0].x - m11 * corners[0].y;
+    double tx = u0 - m00 * corners[0].x - m01 * corners[0].y;
+    double ty = v0 - m10 * corners[0].x - m11 * corners[0].y;
 
     Mapping result{};
     constexpr double near = 1.0 / 256;
@@ -241,6 +243,13 @@ std::optional<Mapping> mapping(const Vertex* corners, PixelSize texture) {
         result.shifted = true;
         result.shift_x = static_cast<int>(std::round(tx));
         result.shift_y = static_cast<int>(std::round(ty));
+    } else {
+        const double x = std::floor(corners[0].x);
+        const double y = std::floor(corners[0].y);
+        result.shift_x = -static_cast<int>(x);
+        result.shift_y = -static_cast<int>(y);
+        tx += m00 * x + m01 * y;
+        ty += m10 * x + m11 * y;
     }
     const auto fixed = [](double value) { return pixman_double_to_fixed(value); };
     result.transform = {
@@ -249,12 +258,12 @@ std::optional<Mapping> mapping(const Vertex* corners, PixelSize texture) {
 }
 
 #ifdef __SSE2__
-/// The picture filtered at each pixel of `boxes` through `transform`, into `into`, whose first pixel is `box`'s top
+/// The picture filtered at each pixel of `boxes` through `map`, into `into`, whose first pixel is `box`'s top
 /// left. Edges are drawn out, as pixman's pad does. pixman's own way with a turned picture is twice as slow. The
 /// picture is at least two texels across and down.
-void sample_turned(const Surface& surface, const pixman_transform_t& transform, std::span<const pixman_box32_t> boxes,
-                   const Box& box, std::uint32_t* into) {
-    const auto& m = transform.matrix;
+void sample_turned(const Surface& surface, const Mapping& map, std::span<const pixman_box32_t> boxes, const Box& box,
+                   std::uint32_t* into) {
+    const auto& m = map.transform.matrix;
     const int width = box.right - box.left;
     const auto* texels = reinterpret_cast<const std::uint32_t*>(surface.pixels.data());
     const int stride = surface.size.width;
@@ -271,8 +280,8 @@ void sample_turned(const Surface& surface, const pixman_transform_t& transform, 
     for (const pixman_box32_t& row : boxes) {
         for (int y = row.y1; y < row.y2; ++y) {
             // The texel coordinates of the first pixel's centre, less half a texel, so that texel centres are whole.
-            const std::int64_t centre_x = std::int64_t{row.x1} * pixman_fixed_1 + half;
-            const std::int64_t centre_y = std::int64_t{y} * pixman_fixed_1 + half;
+            const std::int64_t centre_x = std::int64_t{row.x1 + map.shift_x} * pixman_fixed_1 + half;
+            const std::int64_t centre_y = std::int64_t{y + map.shift_y} * pixman_fixed_1 + half;
             std::int64_t u = ((m[0][0] * centre_x + m[0][1] * centre_y) >> 16) + m[0][2] - half;
             std::int64_t v = ((m[1][0] * centre_x + m[1][1] * centre_y) >> 16) + m[1][2] - half;
             std::uint32_t* out = into + static_cast<std::ptrdiff_t>(y - box.top) * width + (row.x1 - box.left);
@@ -475,7 +484,7 @@ private:
         pixman_image_t* image = scratch(box);
 #ifdef __SSE2__
         if (own_filter) {
-            sample_turned(*run.texture, map->transform, boxes_, box, reinterpret_cast<std::uint32_t*>(scratch_));
+            sample_turned(*run.texture, *map, boxes_, box, reinterpret_cast<std::uint32_t*>(scratch_));
         } else
 #endif
         {
