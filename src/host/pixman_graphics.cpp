@@ -260,10 +260,13 @@ std::optional<Mapping> mapping(const Vertex* corners, PixelSize texture) {
 #ifdef __SSE2__
 /// The picture filtered at each pixel of `boxes` through `map`, into `into`, whose first pixel is `box`'s top
 /// left. Edges are drawn out, as pixman's pad does. pixman's own way with a turned picture is twice as slow. The
-/// picture is at least two texels across and down.
-void sample_turned(const Surface& surface, const Mapping& map, std::span<const pixman_box32_t> boxes, const Box& box,
-                   std::uint32_t* into) {
-    const auto& m = map.transform.matrix;
+/// picture is at least two texels across and down. Not inlined, so that its loop keeps all it needs in registers.
+[[gnu::noinline]] void sample_turned(const Surface& surface, const Mapping& map, std::span<const pixman_box32_t> boxes,
+                                     const Box& box, std::uint32_t* into) {
+    // Copied out, since a store to `into` might otherwise change them for all the compiler knows.
+    const auto m = map.transform.matrix;
+    const std::int64_t u_per_x = m[0][0];
+    const std::int64_t v_per_x = m[1][0];
     const int width = box.right - box.left;
     const auto* texels = reinterpret_cast<const std::uint32_t*>(surface.pixels.data());
     const int stride = surface.size.width;
@@ -277,7 +280,7 @@ void sample_turned(const Surface& surface, const Mapping& map, std::span<const p
     const auto pair = [&](const std::uint32_t* first) {
         return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(first)), zero);
     };
-    for (const pixman_box32_t& row : boxes) {
+    for (const pixman_box32_t row : boxes) {
         for (int y = row.y1; y < row.y2; ++y) {
             // The texel coordinates of the first pixel's centre, less half a texel, so that texel centres are whole.
             const std::int64_t centre_x = std::int64_t{row.x1 + map.shift_x} * pixman_fixed_1 + half;
@@ -285,12 +288,15 @@ void sample_turned(const Surface& surface, const Mapping& map, std::span<const p
             std::int64_t u = ((m[0][0] * centre_x + m[0][1] * centre_y) >> 16) + m[0][2] - half;
             std::int64_t v = ((m[1][0] * centre_x + m[1][1] * centre_y) >> 16) + m[1][2] - half;
             std::uint32_t* out = into + static_cast<std::ptrdiff_t>(y - box.top) * width + (row.x1 - box.left);
-            for (int x = row.x1; x < row.x2; ++x, u += m[0][0], v += m[1][0]) {
+            // Each pixel's two texels weighed, the left one in the lower half; two pixels are then mixed at once.
+            const auto weighed = [&] {
                 // The texel above and to the left, and 256ths of the way to the next ones.
                 auto left = static_cast<int>(u >> 16);
                 auto top = static_cast<int>(v >> 16);
                 auto right = static_cast<int>((u >> 8) & 0xff);
                 auto down = static_cast<int>((v >> 8) & 0xff);
+                u += u_per_x;
+                v += v_per_x;
                 if (left < 0) {
                     left = right = 0;
                 } else if (left > last_x) {
@@ -311,10 +317,21 @@ void sample_turned(const Surface& surface, const Mapping& map, std::span<const p
                     8);
                 const auto to_right = static_cast<short>(right);
                 const auto to_left = static_cast<short>(whole - right);
-                const __m128i weighed = _mm_mullo_epi16(
+                return _mm_mullo_epi16(
                     column, _mm_set_epi16(to_right, to_right, to_right, to_right, to_left, to_left, to_left, to_left));
-                const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(weighed, _mm_srli_si128(weighed, 8)), 8);
-                *out++ = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+            };
+            int x = row.x1;
+            for (; x + 1 < row.x2; x += 2, out += 2) {
+                const __m128i first = weighed();
+                const __m128i second = weighed();
+                const __m128i mixed = _mm_srli_epi16(
+                    _mm_add_epi16(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second)), 8);
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(mixed, zero));
+            }
+            if (x < row.x2) {
+                const __m128i last = weighed();
+                const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(last, _mm_srli_si128(last, 8)), 8);
+                *out = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
             }
         }
     }
