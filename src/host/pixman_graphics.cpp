@@ -258,11 +258,11 @@ std::optional<Mapping> mapping(const Vertex* corners, PixelSize texture) {
 }
 
 #ifdef __SSE2__
-/// The picture filtered at each pixel of `boxes` through `map`, into `into`, whose first pixel is `box`'s top
-/// left. Edges are drawn out, as pixman's pad does. pixman's own way with a turned picture is twice as slow. The
+/// The picture filtered at each pixel of `boxes` through `map` and tinted, into `into`, whose first pixel is `box`'s
+/// top left. Edges are drawn out, as pixman's pad does. pixman's own way with a turned picture is twice as slow. The
 /// picture is at least two texels across and down. Not inlined, so that its loop keeps all it needs in registers.
 [[gnu::noinline]] void sample_turned(const Surface& surface, const Mapping& map, std::span<const pixman_box32_t> boxes,
-                                     const Box& box, std::uint32_t* into) {
+                                     const Box& box, Pixel tint, std::uint32_t* into) {
     // Copied out, since a store to `into` might otherwise change them for all the compiler knows.
     const auto m = map.transform.matrix;
     const std::int64_t u_per_x = m[0][0];
@@ -276,6 +276,17 @@ std::optional<Mapping> mapping(const Vertex* corners, PixelSize texture) {
     constexpr std::int64_t half = pixman_fixed_1 / 2;
     constexpr int whole = 256;
     const __m128i zero = _mm_setzero_si128();
+    // Each channel times the tint's, rounded as pixman multiplies; a channel to each lane, blue first, for two pixels.
+    const auto [red, green, blue, alpha] = tint;
+    const __m128i tints = _mm_set_epi16(alpha, red, green, blue, alpha, red, green, blue);
+    const bool tinted = tint != Pixel{255, 255, 255, 255};
+    const auto tinted_by = [&](__m128i levels) {
+        if (!tinted) {
+            return levels;
+        }
+        const __m128i product = _mm_add_epi16(_mm_mullo_epi16(levels, tints), _mm_set1_epi16(128));
+        return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+    };
     // Two texels side by side, a channel to each 16-bit lane.
     const auto pair = [&](const std::uint32_t* first) {
         return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(first)), zero);
@@ -324,13 +335,13 @@ std::optional<Mapping> mapping(const Vertex* corners, PixelSize texture) {
             for (; x + 1 < row.x2; x += 2, out += 2) {
                 const __m128i first = weighed();
                 const __m128i second = weighed();
-                const __m128i mixed = _mm_srli_epi16(
-                    _mm_add_epi16(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second)), 8);
+                const __m128i mixed = tinted_by(_mm_srli_epi16(
+                    _mm_add_epi16(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second)), 8));
                 _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(mixed, zero));
             }
             if (x < row.x2) {
                 const __m128i last = weighed();
-                const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(last, _mm_srli_si128(last, 8)), 8);
+                const __m128i mixed = tinted_by(_mm_srli_epi16(_mm_add_epi16(last, _mm_srli_si128(last, 8)), 8));
                 *out = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
             }
         }
@@ -501,13 +512,13 @@ private:
         pixman_image_t* image = scratch(box);
 #ifdef __SSE2__
         if (own_filter) {
-            sample_turned(*run.texture, *map, boxes_, box, reinterpret_cast<std::uint32_t*>(scratch_));
+            sample_turned(*run.texture, *map, boxes_, box, tint, reinterpret_cast<std::uint32_t*>(scratch_));
         } else
 #endif
         {
             pixman_image_composite32(PIXMAN_OP_SRC, texture, nullptr, image, x, y, 0, 0, 0, 0, width, height);
         }
-        if (constexpr Pixel white{255, 255, 255, 255}; tint != white) {
+        if (constexpr Pixel white{255, 255, 255, 255}; tint != white && !own_filter) {
             // What is there, kept by as much as white is let through the tint.
             pixman_image_t* light = solid(white);
             pixman_image_t* colour = solid(tint);
