@@ -2,13 +2,11 @@
 
 #include <SDL.h>
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <bit>
 #include <cmath>
 #include <condition_variable>
 #include <fmt/format.h>
-#include <limits>
 #include <malloc.h>
 #include <mutex>
 #include <pixman.h>
@@ -200,18 +198,17 @@ Box cover(const Vertex* quad, const Box& within, std::vector<pixman_box32_t>& bo
 
 /// How a quad's pixels map onto its texture's: from the target's pixels to the texture's.
 struct Mapping {
+    /// From pixels counted from `-shift_x`, `-shift_y` of the target, so that its 16.16 entries stay small however far
+    /// off the quad lies: a picture shrunk a hundred times near a wide screen's right edge would overflow them.
     pixman_transform_t transform;
     /// No more than a whole shift, by `shift_x` and `shift_y`; the transform is then not needed.
     bool shifted = false;
     int shift_x = 0, shift_y = 0;
-    /// The pixel that the transform counts from.
-    int origin_x = std::numeric_limits<int>::max(), origin_y = std::numeric_limits<int>::max();
     /// Each pixel falls on the centre of a texel, so that filtering would change nothing.
     bool texel_for_pixel = false;
 };
 
-/// Nothing for a quad with no area, or one so small that the texels a pixel spans overflow pixman's fixed point. The
-/// quad is a parallelogram, as any rectangle placed by an affine transform is.
+/// Nothing for a quad with no area. The quad is a parallelogram, as any rectangle placed by an affine transform is.
 std::optional<Mapping> mapping(const Vertex* corners, PixelSize texture) {
     const auto texel = [&](const Vertex& corner) {
         return std::pair{static_cast<double>(corner.u) * texture.width, static_cast<double>(corner.v) * texture.height};
@@ -231,22 +228,10 @@ std::optional<Mapping> mapping(const Vertex* corners, PixelSize texture) {
     const double m01 = ((u3 - u0) * ax - (u1 - u0) * bx) / det;
     const double m10 = ((v1 - v0) * by - (v3 - v0) * ay) / det;
     const double m11 = ((v3 - v0) * ax - (v1 - v0) * bx) / det;
-    // Pixels are counted from the quad's own corner, and not from the target's, where the texels of a small quad far
-    // from it would overflow. It is the same corner in every band, so that the bands round alike.
-    Mapping result{};
-    for (int i = 0; i < 4; ++i) {
-        result.origin_x = std::min(result.origin_x, static_cast<int>(std::floor(corners[i].x)));
-        result.origin_y = std::min(result.origin_y, static_cast<int>(std::floor(corners[i].y)));
-    }
-    const double x0 = corners[0].x - result.origin_x, y0 = corners[0].y - result.origin_y;
-    const double tx = u0 - m00 * x0 - m01 * y0;
-    const double ty = v0 - m10 * x0 - m11 * y0;
-    constexpr double largest_fixed = 32767;
-    if (std::ranges::any_of(std::array{m00, m01, m10, m11, tx, ty},
-                            [](double value) { return !(std::abs(value) < largest_fixed); })) {
-        return std::nullopt;
-    }
+    double tx = u0 - m00 * corners[0].x - m01 * corners[0].y;
+    double ty = v0 - m10 * corners[0].x - m11 * corners[0].y;
 
+    Mapping result{};
     constexpr double near = 1.0 / 256;
     const auto whole = [&](double value) { return std::abs(value - std::round(value)) < near; };
     const auto unit_or_zero = [&](double value) { return whole(value) && std::abs(std::round(value)) <= 1; };
@@ -260,6 +245,13 @@ std::optional<Mapping> mapping(const Vertex* corners, PixelSize texture) {
         result.shifted = true;
         result.shift_x = static_cast<int>(std::round(tx));
         result.shift_y = static_cast<int>(std::round(ty));
+    } else {
+        const double x = std::floor(corners[0].x);
+        const double y = std::floor(corners[0].y);
+        result.shift_x = -static_cast<int>(x);
+        result.shift_y = -static_cast<int>(y);
+        tx += m00 * x + m01 * y;
+        ty += m10 * x + m11 * y;
     }
     const auto fixed = [](double value) { return pixman_double_to_fixed(value); };
     result.transform = {
@@ -268,12 +260,15 @@ std::optional<Mapping> mapping(const Vertex* corners, PixelSize texture) {
 }
 
 #ifdef __SSE2__
-/// The picture filtered at each pixel of `boxes` through `transform`, which counts pixels from `origin`, into `into`,
-/// whose first pixel is `box`'s top left. Edges are drawn out, as pixman's pad does. pixman's own way with a turned
-/// picture is twice as slow. The picture is at least two texels across and down.
-void sample_turned(const Surface& surface, const pixman_transform_t& transform, std::pair<int, int> origin,
-                   std::span<const pixman_box32_t> boxes, const Box& box, std::uint32_t* into) {
-    const auto& m = transform.matrix;
+/// The picture filtered at each pixel of `boxes` through `map` and tinted, into `into`, whose first pixel is `box`'s
+/// top left. Edges are drawn out, as pixman's pad does. pixman's own way with a turned picture is twice as slow. The
+/// picture is at least two texels across and down. Not inlined, so that its loop keeps all it needs in registers.
+[[gnu::noinline]] void sample_turned(const Surface& surface, const Mapping& map, std::span<const pixman_box32_t> boxes,
+                                     const Box& box, Pixel tint, std::uint32_t* into) {
+    // Copied out, since a store to `into` might otherwise change them for all the compiler knows.
+    const auto m = map.transform.matrix;
+    const std::int64_t u_per_x = m[0][0];
+    const std::int64_t v_per_x = m[1][0];
     const int width = box.right - box.left;
     const auto* texels = reinterpret_cast<const std::uint32_t*>(surface.pixels.data());
     const int stride = surface.size.width;
@@ -283,24 +278,38 @@ void sample_turned(const Surface& surface, const pixman_transform_t& transform, 
     constexpr std::int64_t half = pixman_fixed_1 / 2;
     constexpr int whole = 256;
     const __m128i zero = _mm_setzero_si128();
+    // Each channel times the tint's, rounded as pixman multiplies; a channel to each lane, blue first, for two pixels.
+    const auto [red, green, blue, alpha] = tint;
+    const __m128i tints = _mm_set_epi16(alpha, red, green, blue, alpha, red, green, blue);
+    const bool tinted = tint != Pixel{255, 255, 255, 255};
+    const auto tinted_by = [&](__m128i levels) {
+        if (!tinted) {
+            return levels;
+        }
+        const __m128i product = _mm_add_epi16(_mm_mullo_epi16(levels, tints), _mm_set1_epi16(128));
+        return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+    };
     // Two texels side by side, a channel to each 16-bit lane.
     const auto pair = [&](const std::uint32_t* first) {
         return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(first)), zero);
     };
-    for (const pixman_box32_t& row : boxes) {
+    for (const pixman_box32_t row : boxes) {
         for (int y = row.y1; y < row.y2; ++y) {
             // The texel coordinates of the first pixel's centre, less half a texel, so that texel centres are whole.
-            const std::int64_t centre_x = std::int64_t{row.x1 - origin.first} * pixman_fixed_1 + half;
-            const std::int64_t centre_y = std::int64_t{y - origin.second} * pixman_fixed_1 + half;
+            const std::int64_t centre_x = std::int64_t{row.x1 + map.shift_x} * pixman_fixed_1 + half;
+            const std::int64_t centre_y = std::int64_t{y + map.shift_y} * pixman_fixed_1 + half;
             std::int64_t u = ((m[0][0] * centre_x + m[0][1] * centre_y) >> 16) + m[0][2] - half;
             std::int64_t v = ((m[1][0] * centre_x + m[1][1] * centre_y) >> 16) + m[1][2] - half;
             std::uint32_t* out = into + static_cast<std::ptrdiff_t>(y - box.top) * width + (row.x1 - box.left);
-            for (int x = row.x1; x < row.x2; ++x, u += m[0][0], v += m[1][0]) {
+            // Each pixel's two texels weighed, the left one in the lower half; two pixels are then mixed at once.
+            const auto weighed = [&] {
                 // The texel above and to the left, and 256ths of the way to the next ones.
                 auto left = static_cast<int>(u >> 16);
                 auto top = static_cast<int>(v >> 16);
                 auto right = static_cast<int>((u >> 8) & 0xff);
                 auto down = static_cast<int>((v >> 8) & 0xff);
+                u += u_per_x;
+                v += v_per_x;
                 if (left < 0) {
                     left = right = 0;
                 } else if (left > last_x) {
@@ -321,10 +330,21 @@ void sample_turned(const Surface& surface, const pixman_transform_t& transform, 
                     8);
                 const auto to_right = static_cast<short>(right);
                 const auto to_left = static_cast<short>(whole - right);
-                const __m128i weighed = _mm_mullo_epi16(
+                return _mm_mullo_epi16(
                     column, _mm_set_epi16(to_right, to_right, to_right, to_right, to_left, to_left, to_left, to_left));
-                const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(weighed, _mm_srli_si128(weighed, 8)), 8);
-                *out++ = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+            };
+            int x = row.x1;
+            for (; x + 1 < row.x2; x += 2, out += 2) {
+                const __m128i first = weighed();
+                const __m128i second = weighed();
+                const __m128i mixed = tinted_by(_mm_srli_epi16(
+                    _mm_add_epi16(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second)), 8));
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(mixed, zero));
+            }
+            if (x < row.x2) {
+                const __m128i last = weighed();
+                const __m128i mixed = tinted_by(_mm_srli_epi16(_mm_add_epi16(last, _mm_srli_si128(last, 8)), 8));
+                *out = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
             }
         }
     }
@@ -468,8 +488,8 @@ private:
             return;
         }
         pixman_image_t* texture = sampled(*run.texture, *map);
-        const int x = box.left - map->origin_x + map->shift_x;
-        const int y = box.top - map->origin_y + map->shift_y;
+        const int x = box.left + map->shift_x;
+        const int y = box.top + map->shift_y;
         const bool grey = tint[0] == tint[3] && tint[1] == tint[3] && tint[2] == tint[3];
         const auto& m = map->transform.matrix;
         const bool turned = m[0][1] != 0 || m[1][0] != 0;
@@ -494,14 +514,13 @@ private:
         pixman_image_t* image = scratch(box);
 #ifdef __SSE2__
         if (own_filter) {
-            sample_turned(*run.texture, map->transform, {map->origin_x, map->origin_y}, boxes_, box,
-                          reinterpret_cast<std::uint32_t*>(scratch_));
+            sample_turned(*run.texture, *map, boxes_, box, tint, reinterpret_cast<std::uint32_t*>(scratch_));
         } else
 #endif
         {
             pixman_image_composite32(PIXMAN_OP_SRC, texture, nullptr, image, x, y, 0, 0, 0, 0, width, height);
         }
-        if (constexpr Pixel white{255, 255, 255, 255}; tint != white) {
+        if (constexpr Pixel white{255, 255, 255, 255}; tint != white && !own_filter) {
             // What is there, kept by as much as white is let through the tint.
             pixman_image_t* light = solid(white);
             pixman_image_t* colour = solid(tint);
@@ -538,8 +557,8 @@ private:
         pixman_image_t* image = scratch(box);
         if (run.texture) {
             pixman_image_t* texture = sampled(*run.texture, *map);
-            pixman_image_composite32(PIXMAN_OP_SRC, texture, nullptr, image, box.left - map->origin_x + map->shift_x,
-                                     box.top - map->origin_y + map->shift_y, 0, 0, 0, 0, width, height);
+            pixman_image_composite32(PIXMAN_OP_SRC, texture, nullptr, image, box.left + map->shift_x,
+                                     box.top + map->shift_y, 0, 0, 0, 0, width, height);
         }
         const Shading shading(corners);
         for (const pixman_box32_t& row : boxes_) {

@@ -24,13 +24,16 @@ engine::Point Party::on_cake(double x, double y) const {
 }
 
 void Party::play() {
+    on_screen("menu");
     start_game();
+    on_screen("step 1");
     choose_layers();
     decorate();
     celebrate();
     puzzle();
     press("button_home");
     wait(3s);
+    on_screen("home");
     EXPECT_EQ(app_.scenes().current_name(), "menu");
 }
 
@@ -47,6 +50,7 @@ void Party::choose_layers() {
         choose(layer);
         EXPECT_EQ(count(layer), 1U) << layer;
         press("button_next");
+        on_screen("after " + std::string(layer));
     }
 }
 
@@ -57,8 +61,10 @@ void Party::decorate() {
     open("marzipan");
     wait(1s);
     expect_buttons_within_reach();
+    on_screen("marzipan");
     press("menu_close");
     press("button_next");
+    on_screen("toys");
     place("toy_1", {on_cake(80, -70)});
     expect_buttons_within_reach();
     press("button_next");
@@ -66,23 +72,28 @@ void Party::decorate() {
 
 void Party::celebrate() {
     wait(2s);
+    on_screen("celebration");
     expect_buttons_within_reach();
     EXPECT_EQ(leaves("candle-glow_1.png").size(), 3U);
     EXPECT_TRUE(shows("explosion.png"));
     tap(leaf("candle-glow_1.png"));
     press("button_blow");
     wait(1s);
+    on_screen("candles blown");
     tap(on_cake(-60, -20));
+    on_screen("bite");
     EXPECT_TRUE(leaf("eat_shape.png").in_snapshot);
 }
 
 void Party::puzzle() {
     press("button_minigame");
     wait(2s);
+    on_screen("puzzle");
     expect_buttons_within_reach();
     forget_events();
     solve_puzzle();
     wait(2500ms);
+    on_screen("puzzle solved");
     EXPECT_THAT(sounds(), Contains(StartsWith("win.")));
     EXPECT_EQ(tiles().size(), 6U);
     press("menu_close");

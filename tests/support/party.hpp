@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/app.hpp"
@@ -18,6 +19,9 @@ public:
     void choose_layers();
     /// A point given from the middle of the plate, wherever that is on this screen.
     [[nodiscard]] engine::Point on_cake(double x, double y) const;
+
+    /// Told the name of each screen that `play` comes to, while it shows.
+    std::function<void(const std::string&)> on_screen = [](const std::string&) {};
 
 private:
     void expect_buttons_within_reach();
