@@ -424,7 +424,9 @@ struct Run {
 /// Draws a list within some rows of a target, with pixman images of its own.
 class Band {
 public:
-    Band(const Canvas& target, const Box& rows) : rows_(rows), target_(target.image()) {}
+    /// `scratch` holds a pixel for each of `rows`, and is the band's alone while it draws.
+    Band(const Canvas& target, const Box& rows, Pixel* scratch)
+        : rows_(rows), target_(target.image()), scratch_(scratch) {}
     Band(const Band&) = delete;
     Band& operator=(const Band&) = delete;
     ~Band() {
@@ -537,10 +539,6 @@ private:
     pixman_image_t* scratch(const Box& box) {
         const int width = box.right - box.left;
         const int height = box.bottom - box.top;
-        // Kept by each thread from one frame to the next, so that it is neither made nor cleared again.
-        thread_local std::vector<Pixel> pixels;
-        pixels.resize(std::max(pixels.size(), static_cast<std::size_t>(width) * height));
-        scratch_ = pixels.data();
         pixman_image_t* image = Canvas{reinterpret_cast<std::uint32_t*>(scratch_), width * 4, {width, height}}.image();
         pixman_region32_t region;
         pixman_region32_init_rects(&region, boxes_.data(), static_cast<int>(boxes_.size()));
@@ -595,7 +593,7 @@ private:
     pixman_image_t* target_;
     std::unordered_map<const Surface*, pixman_image_t*> images_;
     std::vector<pixman_box32_t> boxes_;
-    Pixel* scratch_ = nullptr;  ///< what `scratch` last made a picture of
+    Pixel* scratch_;
 };
 
 /// Threads that each take bands until none is left, made once.
@@ -674,6 +672,20 @@ struct PixmanGraphics::State {
     std::unordered_map<TextureId, Surface> textures;
     TextureId last_id = engine::no_texture;
     bool large_texture_freed = false;
+    /// What the bands of a frame draw on before they draw on the target, a row for each of its rows, kept from frame to
+    /// frame. It is made here, whichever threads draw the bands, and only grows to the largest target drawn, so the
+    /// memory that it takes does not creep as the threads take turns at the larger changes.
+    std::unique_ptr<Pixel[]> scratch;
+    std::size_t scratch_pixels = 0;
+
+    Pixel* scratch_for(std::size_t pixels) {
+        if (pixels > scratch_pixels) {
+            scratch.reset();
+            scratch = std::make_unique_for_overwrite<Pixel[]>(pixels);  // pages are touched only where drawn on
+            scratch_pixels = pixels;
+        }
+        return scratch.get();
+    }
 
     Canvas canvas(TextureId target) {
         if (target != engine::no_texture) {
@@ -790,8 +802,11 @@ void PixmanGraphics::draw(TextureId target, const engine::DrawList& list, std::o
     const auto area = static_cast<std::int64_t>(rows) * (reach.right - reach.left);
     const int worth_threads = static_cast<int>(std::min<std::int64_t>(rows / rows_per_band, area / pixels_per_band));
     const int bands = std::clamp(worth_threads, 1, bands_per_thread * state_->threads);
+    Pixel* scratch = state_->scratch_for(static_cast<std::size_t>(rows) * canvas.size.width);
     state_->run_bands(bands, [&](int band) {
-        Band drawing(canvas, {0, top + rows * band / bands, canvas.size.width, top + rows * (band + 1) / bands});
+        const int first = rows * band / bands;
+        Band drawing(canvas, {0, top + first, canvas.size.width, top + rows * (band + 1) / bands},
+                     scratch + static_cast<std::ptrdiff_t>(first) * canvas.size.width);
         if (clear) {
             drawing.clear(*clear);
         }
@@ -835,6 +850,10 @@ void PixmanGraphics::present(std::span<const engine::Rect> changed) {
     if (!rects.empty()) {
         SDL_UpdateWindowSurfaceRects(&window, rects.data(), static_cast<int>(rects.size()));
     }
+}
+
+std::size_t PixmanGraphics::kept_for_drawing() const {
+    return state_->scratch_pixels * sizeof(Pixel);
 }
 
 void PixmanGraphics::return_freed_memory() {

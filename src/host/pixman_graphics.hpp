@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -34,6 +35,9 @@ public:
     void present(std::span<const engine::Rect> changed) override;
     void return_freed_memory() override;
     [[nodiscard]] std::string_view name() const override { return "cpu"; }
+    /// The bytes that drawing keeps from one frame to the next besides the targets: at most a pixel for each of the
+    /// largest target's.
+    [[nodiscard]] std::size_t kept_for_drawing() const;
 
 private:
     struct State;

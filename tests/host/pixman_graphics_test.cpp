@@ -190,6 +190,32 @@ TEST(PixmanGraphics, BandsOnManyThreadsDrawWhatOneThreadDraws) {
     EXPECT_NE(expected.at(150, 300), backdrop) << "the list draws something where the bands meet";
 }
 
+TEST(PixmanGraphics, KeepsAtMostOneTargetOfScratchHoweverTheThreadsShareTheFrames) {
+    constexpr PixelSize screen{300, 600};
+    PixmanGraphics graphics(screen, 7);
+    const TextureId picture = graphics.create_texture(coloured_picture());
+    const TextureId wide = graphics.create_target({420, 200});
+    // Frames that change a few rows here and there, each taken by whichever thread comes first, between whole ones.
+    const auto frames = [&] {
+        for (int frame = 0; frame < 40; ++frame) {
+            const double y = 30.0 + frame * 14 % 540;
+            const Placement change{{150.5, y}, 280, 40, frame * 9.0, gradient};
+            graphics.draw(engine::no_texture,
+                          list_of(picture, engine::blend::normal, {change.corners()}, Rect{0, y - 60, 300, y + 60}),
+                          {});
+            if (frame % 10 == 0) {
+                graphics.draw(frame % 20 == 0 ? engine::no_texture : wide, busy_list(picture), backdrop);
+            }
+        }
+    };
+    frames();
+    const std::size_t kept = graphics.kept_for_drawing();
+    EXPECT_GT(kept, 0U);
+    EXPECT_LE(kept, sizeof(Pixel) * screen.width * screen.height);
+    frames();
+    EXPECT_EQ(graphics.kept_for_drawing(), kept);
+}
+
 /// The shared libraries this process has mapped that drive a graphics device.
 std::vector<std::string> graphics_libraries() {
     std::ifstream maps("/proc/self/maps");
