@@ -13,9 +13,22 @@ extern "C" int dlclose(void* /*library*/) noexcept {
     return 0;
 }
 
-/// SDL never shuts D-Bus down.
+/// The leak checker of this compiler misreads the thread-local blocks of libraries loaded later, such as the graphics
+/// driver's, and crashes on them; so it does not look in thread-local memory. What the libraries keep there alone is
+/// then not a leak of ours.
+extern "C" const char* __lsan_default_options() {
+    return "use_tls=0:print_suppressions=0";
+}
+
+/// SDL never shuts D-Bus down; the others are the libraries' own, held in thread-local memory.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so";
+    return "leak:libdbus-1.so\n"
+           "leak:libglib-2.0.so\n"
+           "leak:libcrypto.so\n"
+           "leak:libSDL2-2.0.so\n"
+           "leak:_dl_map_object_deps\n"
+           "leak:_dlerror_run\n"
+           "leak:add_to_global_resize\n";
 }
 #endif
 
