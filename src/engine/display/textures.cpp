@@ -122,6 +122,8 @@ std::optional<Picture> Textures::load_resource(std::string_view file, Use use) {
             return std::nullopt;
         }
         found = resources_.emplace(std::move(key), Cached{*std::move(picture)}).first;
+        // Grown here, where a picture is loaded, and not in the frame that looks for idle ones.
+        idle_.reserve(resources_.size());
     }
     found->second.last_asked = ++asked_;
     return found->second.picture;
