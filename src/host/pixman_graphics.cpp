@@ -39,8 +39,10 @@ constexpr int rows_per_band = 32;
 constexpr int most_threads = 16;
 /// Bands for each thread: a band that takes longer is then made up for by the others.
 constexpr int bands_per_thread = 4;
-/// A band with fewer pixels to draw than this is not worth another thread.
-constexpr std::int64_t pixels_per_band = 64 * 1024;
+/// A change of fewer pixels than this is not worth waking the threads for.
+constexpr std::int64_t pixels_worth_threads = 128 * 1024;
+/// Nor is a band with fewer pixels than this worth one.
+constexpr std::int64_t pixels_per_band = 16 * 1024;
 /// A texture of this size, freed, leaves pages with the allocator that are worth handing back.
 constexpr int pixels_worth_returning = 512 * 512;
 
@@ -800,7 +802,10 @@ void PixmanGraphics::draw(TextureId target, const engine::DrawList& list, std::o
     const int top = reach.top;
     const int rows = reach.bottom - reach.top;
     const auto area = static_cast<std::int64_t>(rows) * (reach.right - reach.left);
-    const int worth_threads = static_cast<int>(std::min<std::int64_t>(rows / rows_per_band, area / pixels_per_band));
+    const int worth_threads =
+        area < pixels_worth_threads
+            ? 1
+            : static_cast<int>(std::min<std::int64_t>(rows / rows_per_band, area / pixels_per_band));
     const int bands = std::clamp(worth_threads, 1, bands_per_thread * state_->threads);
     Pixel* scratch = state_->scratch_for(static_cast<std::size_t>(rows) * canvas.size.width);
     state_->run_bands(bands, [&](int band) {
