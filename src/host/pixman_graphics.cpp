@@ -19,9 +19,6 @@
 #include <unordered_map>
 #include <utility>
 
-#include "host/fonts.hpp"
-#include "host/image_files.hpp"
-
 namespace host {
 namespace {
 
@@ -670,7 +667,6 @@ struct PixmanGraphics::State {
     Surface own_screen;
     int threads = 1;
     std::unique_ptr<Pool> pool;
-    Fonts fonts;
     std::unordered_map<TextureId, Surface> textures;
     TextureId last_id = engine::no_texture;
     bool large_texture_freed = false;
@@ -735,26 +731,6 @@ PixmanGraphics::PixmanGraphics(PixelSize screen, int threads) : state_(std::make
 }
 
 PixmanGraphics::~PixmanGraphics() = default;
-
-std::optional<PixelSize> PixmanGraphics::image_size(const std::filesystem::path& file) {
-    return image_files::size_of(file);
-}
-
-std::optional<Bitmap> PixmanGraphics::decode_image(const std::filesystem::path& file) {
-    return image_files::decode(file);
-}
-
-std::optional<std::string> PixmanGraphics::encode_image(const Bitmap& bitmap, engine::ImageFormat format) {
-    return image_files::encode(bitmap, format);
-}
-
-PixelSize PixmanGraphics::measure_text(const engine::TextLayout& layout) {
-    return state_->fonts.measure(layout);
-}
-
-std::optional<Bitmap> PixmanGraphics::render_text(const engine::TextLayout& layout) {
-    return state_->fonts.render(layout);
-}
 
 TextureId PixmanGraphics::create_texture(Bitmap bitmap) {
     bitmap.pixels.resize(static_cast<std::size_t>(bitmap.size.width) * bitmap.size.height);

@@ -21,11 +21,6 @@ public:
     explicit PixmanGraphics(engine::PixelSize screen, int threads = 0);
     ~PixmanGraphics() override;
 
-    std::optional<engine::PixelSize> image_size(const std::filesystem::path& file) override;
-    std::optional<engine::Bitmap> decode_image(const std::filesystem::path& file) override;
-    std::optional<std::string> encode_image(const engine::Bitmap& bitmap, engine::ImageFormat format) override;
-    engine::PixelSize measure_text(const engine::TextLayout& layout) override;
-    std::optional<engine::Bitmap> render_text(const engine::TextLayout& layout) override;
     engine::TextureId create_texture(engine::Bitmap bitmap) override;
     engine::TextureId create_target(engine::PixelSize size) override;
     void destroy_texture(engine::TextureId texture) override;

@@ -8,8 +8,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "host/fonts.hpp"
-#include "host/image_files.hpp"
 #include "host/pages.hpp"
 #include "host/sdl_blend.hpp"
 
@@ -70,8 +68,7 @@ void detach_from_framebuffer(SDL_Renderer* renderer, SDL_Texture* target) {
 
 }  // namespace
 
-SdlGraphics::SdlGraphics(std::function<SDL_Renderer&()> renderer)
-    : renderer_(std::move(renderer)), fonts_(std::make_unique<Fonts>()) {}
+SdlGraphics::SdlGraphics(std::function<SDL_Renderer&()> renderer) : renderer_(std::move(renderer)) {}
 
 SdlGraphics::~SdlGraphics() {
     if (screen_) {
@@ -80,26 +77,6 @@ SdlGraphics::~SdlGraphics() {
     for (const auto& [id, texture] : textures_) {
         SDL_DestroyTexture(texture);
     }
-}
-
-std::optional<PixelSize> SdlGraphics::image_size(const std::filesystem::path& file) {
-    return image_files::size_of(file);
-}
-
-std::optional<Bitmap> SdlGraphics::decode_image(const std::filesystem::path& file) {
-    return image_files::decode(file);
-}
-
-std::optional<std::string> SdlGraphics::encode_image(const Bitmap& bitmap, engine::ImageFormat format) {
-    return image_files::encode(bitmap, format);
-}
-
-PixelSize SdlGraphics::measure_text(const engine::TextLayout& layout) {
-    return fonts_->measure(layout);
-}
-
-std::optional<Bitmap> SdlGraphics::render_text(const engine::TextLayout& layout) {
-    return fonts_->render(layout);
 }
 
 TextureId SdlGraphics::create(PixelSize size, int access) {

@@ -12,8 +12,6 @@ struct SDL_Texture;
 
 namespace host {
 
-class Fonts;
-
 /// The graphics port on SDL's accelerated renderer.
 class SdlGraphics : public ScreenGraphics {
 public:
@@ -22,11 +20,6 @@ public:
     explicit SdlGraphics(std::function<SDL_Renderer&()> renderer);
     ~SdlGraphics() override;
 
-    std::optional<engine::PixelSize> image_size(const std::filesystem::path& file) override;
-    std::optional<engine::Bitmap> decode_image(const std::filesystem::path& file) override;
-    std::optional<std::string> encode_image(const engine::Bitmap& bitmap, engine::ImageFormat format) override;
-    engine::PixelSize measure_text(const engine::TextLayout& layout) override;
-    std::optional<engine::Bitmap> render_text(const engine::TextLayout& layout) override;
     engine::TextureId create_texture(engine::Bitmap bitmap) override;
     engine::TextureId create_target(engine::PixelSize size) override;
     void destroy_texture(engine::TextureId texture) override;
@@ -50,7 +43,6 @@ private:
     void draw_batch(const engine::DrawList::Batch& batch, const engine::Vertex* vertices);
 
     std::function<SDL_Renderer&()> renderer_;
-    std::unique_ptr<Fonts> fonts_;
     std::map<engine::TextureId, SDL_Texture*> textures_;
     SDL_Texture* screen_ = nullptr;
     engine::PixelSize screen_size_;
