@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/json.hpp"
+#include "lib_ads/adapters/adapters.hpp"
 #include "shell/shell.hpp"
 
 namespace lib_ads {
@@ -30,10 +31,6 @@ constexpr std::string_view separator = "--------------------------------------";
 // The ids of the maker's own devices, 32 hexadecimal digits each: upper-case on Android, lower-case on iOS.
 const std::vector<std::string> android_test_devices{};
 const std::vector<std::string> ios_test_devices{};
-
-constexpr std::array android_providers{"adcolony", "admob",      "applovin",     "avocarrot", "chartboost", "fyber",
-                                       "inmobi",   "ironsource", "kidoz",        "mobvista",  "mytarget",   "onemobile",
-                                       "smaato",   "startapp",   "superawesome", "unityads",  "vungle"};
 
 bool is_android(Edition edition) {
     return edition == Edition::play || edition == Edition::amazon || edition == Edition::huawei;
@@ -107,9 +104,11 @@ void AdsUtils::delete_adid() {
 
 void AdsUtils::get_lib_ads_config_json() const {
     engine::Json table;
-    for (const char* provider : android_providers) {
-        table["play"][provider] = true;
-        table["amazon"][provider] = true;
+    for (const adapters::Listing& network : adapters::listed_networks()) {
+        if (network.has_our_plugin()) {
+            table["play"][std::string(network.key)] = true;
+            table["amazon"][std::string(network.key)] = true;
+        }
     }
     shell_.log.print_r(table);
     debug_(engine::json::encode(table));

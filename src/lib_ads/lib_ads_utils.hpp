@@ -35,7 +35,8 @@ public:
     void save_adid(const std::string& id, bool uuid = false);
     void delete_adid();
 
-    /// A developer's tool: writes a provider table that enables the networks on Android to the debug output.
+    /// A developer's tool: writes to the debug output a provider table that enables, on "play" and "amazon", every
+    /// network that has one of our own plug-ins.
     void get_lib_ads_config_json() const;
 
     std::optional<std::string> ADID;

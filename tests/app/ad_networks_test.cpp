@@ -1,3 +1,6 @@
+#include "lib_ads/adapters/adapters.hpp"
+#include "lib_ads/hook_entry.hpp"
+#include "lib_ads/lib_ads_config.hpp"
 #include "support/app_rig.hpp"
 
 namespace {
@@ -8,30 +11,46 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// A network, and how its plug-in speaks of an interstitial.
-struct Network {
-    std::string provider;
-    std::string event;
+/// How a network's plug-in speaks of an interstitial.
+struct Dialect {
     std::string no_fill = "noads";
     std::string displayed = "opened";
     std::string closed = "closed";
     std::string kind = "interstitial";  ///< what its calls "load_" and "show_" end in
 };
 
-const std::vector<Network> networks{
-    {"adcolony", "AdColonyEvent"},
-    {"admob", "AdmobEvent"},
-    {"applovin", "ApplovinEvent", "noads", "displayed"},
-    {"inmobi", "InMobiEvent"},
-    {"ironsource", "IronsourceEvent"},
-    {"kidoz", "KidozEvent", "failed", "displayed"},
-    {"superawesome", "SuperawesomeEvent", "noads", "displayed"},
-    {"unityads", "UnityAdsEvent", "noads", "displayed", "finished", "skippable_video"},
-    {"vungle", "VungleEvent"},
+/// The networks that speak otherwise than most.
+const std::map<std::string, Dialect> dialects{
+    {"applovin", {.displayed = "displayed"}},
+    {"kidoz", {.no_fill = "failed", .displayed = "displayed"}},
+    {"superawesome", {.displayed = "displayed"}},
+    {"unityads", {.displayed = "displayed", .closed = "finished", .kind = "skippable_video"}},
 };
 
+struct Network : Dialect {
+    std::string provider;
+    std::string event;
+};
+
+/// Every network that the built-in provider table serves on "play".
+std::vector<Network> networks_on_play() {
+    std::vector<Network> networks;
+    for (const std::string& provider : lib_ads::provider_list(shell::make_settings(shell::Edition::play, false, {}))) {
+        if (provider != lib_ads::house_provider) {
+            const auto dialect = dialects.find(provider);
+            const auto* listing = lib_ads::adapters::find_listing(provider);
+            networks.push_back({dialect == dialects.end() ? Dialect{} : dialect->second, provider,
+                                listing == nullptr ? "unlisted" : std::string(listing->event)});
+        }
+    }
+    return networks;
+}
+
+const std::vector<Network> networks = networks_on_play();
+
 std::string plugin_of(const Network& network) {
-    return "plugin.zenori.lib_ads." + network.provider;
+    const auto* listing = lib_ads::adapters::find_listing(network.provider);
+    return listing == nullptr ? "unlisted" : listing->plugin();
 }
 
 /// Ad settings that show each network once, in the order above, whenever Start is pressed.
@@ -79,7 +98,7 @@ protected:
     }
 };
 
-TEST_F(AdNetworks, DownloadedSettingsLeadTheNineThroughInitLoadNoFillFillAndAShowInTheGame) {
+TEST_F(AdNetworks, DownloadedSettingsLeadEachNetworkOfPlayThroughInitLoadNoFillFillAndAShowInTheGame) {
     wait(3s);
     respond("/ads/get_settings_v3.php", 200, ad_settings());
     wait(10s);

@@ -8,6 +8,8 @@
 
 #include "app/app.hpp"
 #include "engine/core/json.hpp"
+#include "lib_ads/adapters/adapters.hpp"
+#include "lib_ads/house/creative_controller.hpp"
 
 namespace drive {
 
@@ -34,13 +36,8 @@ constexpr std::array<std::string_view, 3> pressable_parts{"button", "navigator",
 constexpr std::array<int, 13> waits{0, 0, 1, 16, 17, 33, 100, 250, 500, 1000, 2000, 5000, 15000};
 constexpr std::array<const char*, 9> keys{"back", "back", "back", "back", "q", "menu", "escape", "space", "a"};
 constexpr std::array<int, 8> absences{0, 0, 1, 30, 3600, 90'000, 700'000, -120};
-constexpr std::array<const char*, 20> native_names{
-    "AdmobEvent",    "ChartboostEvent", "AvocarrotEvent", "HuaweiAdsEvent",  "OnemobileEvent",
-    "InMobiEvent",   "UnityAdsEvent",   "VungleEvent",    "SmaatoEvent",     "SuperawesomeEvent",
-    "MyTargetEvent", "MobvistaEvent",   "ApplovinEvent",  "IronsourceEvent", "StartAppEvent",
-    "FyberEvent",    "AdColonyEvent",   "KidozEvent",     "ZenoriAdsEvent",  "ads_response"};
-constexpr std::array<const char*, 10> providers{"admob",      "chartboost", "zenori", "vungle",   "applovin",
-                                                "ironsource", "huawei",     "kidoz",  "unityads", "appodeal"};
+/// The native events that are not an outside network's.
+constexpr std::array<const char*, 2> other_native_names{lib_ads::house::status_event, "ads_response"};
 constexpr std::array<const char*, 6> ad_types{"interstitial", "rewardedVideo", "video",
                                               "banner",       "native_ad",     "rewarded_video"};
 constexpr std::array<const char*, 14> ad_statuses{"loaded",
@@ -311,7 +308,12 @@ engine::Point Monkey::somewhere(const Watch& watch) {
 }
 
 std::string Monkey::native_event(const Watch& watch) {
-    std::vector<std::string> names(native_names.begin(), native_names.end());
+    std::vector<std::string> names(other_native_names.begin(), other_native_names.end());
+    std::vector<std::string> providers{lib_ads::house_provider};
+    for (const lib_ads::adapters::Listing& network : lib_ads::adapters::listed_networks()) {
+        names.emplace_back(network.event);
+        providers.emplace_back(network.key);
+    }
     names.insert(names.end(), watch.plugins.begin(), watch.plugins.end());
     names.emplace_back("sharing.social");
     const std::string& name = pick(random_, std::span<const std::string>(names));
@@ -324,7 +326,7 @@ std::string Monkey::native_event(const Watch& watch) {
         fields["type"] = pick(random_, ad_types);
         fields[random_.fraction() < 0.8 ? "status" : "phase"] = pick(random_, ad_statuses);
         if (random_.fraction() < 0.8) {
-            fields["provider"] = pick(random_, providers);
+            fields["provider"] = pick(random_, std::span<const std::string>(providers));
         }
         if (random_.fraction() < 0.3) {
             fields["info"] = pick(random_, std::array{"no fill", "", "timeout 3"});

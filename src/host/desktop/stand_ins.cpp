@@ -21,7 +21,8 @@ struct Network {
 constexpr std::string_view ios_bridge = "zenoriLib";
 constexpr std::string_view ad_quality = "plugin.zenori.ironsource.adquality";
 
-// Appodeal is not here: it is never asked to load, only whether it has something.
+// The ad library's networks, which the host cannot see, with the plug-in that answers for each; a test holds the two
+// lists together. Appodeal is not here: it is never asked to load, only whether it has something.
 // clang-format off
 constexpr Network networks[] = {
     {"plugin.zenori.lib_ads.adcolony",     "adcolony",     "AdColonyEvent"},
@@ -45,6 +46,7 @@ constexpr Network networks[] = {
     {"plugin.zenori.lib_ads.vungle",       "vungle",       "VungleEvent"},
 };
 
+/// A load is known by its call's name, whichever network it goes to.
 struct Load {
     std::string_view call;
     std::string_view ad_type;

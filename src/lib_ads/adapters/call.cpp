@@ -40,6 +40,10 @@ Json absent(const Sources&) {
     return nullptr;
 }
 
+Json listener(const Sources& from) {
+    return from.plugin;
+}
+
 Json pid(const Sources& from) {
     return or_null(from.hook.pid);
 }

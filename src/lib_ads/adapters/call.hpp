@@ -18,6 +18,7 @@ struct Sources {
     const AdsUtils& utils;
     const HookEntry& hook;     ///< during `init` it holds the identifiers of `params`
     const InitParams& params;  ///< empty outside `init`
+    std::string_view plugin;   ///< the load name of the network's plug-in
 };
 
 /// One argument of a plug-in call: a constant, or a way to read it. Null stands for an absent argument.
@@ -48,6 +49,8 @@ Arg need(Arg arg);
 
 // The arguments that several networks take.
 engine::Json absent(const Sources&);
+/// A listener: the plug-in raises native events that bear its own load name.
+engine::Json listener(const Sources& from);
 engine::Json pid(const Sources& from);
 engine::Json sid(const Sources& from);
 engine::Json tid(const Sources& from);

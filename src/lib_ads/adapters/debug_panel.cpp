@@ -73,7 +73,7 @@ engine::Group& NetworkAdapter::test(double x, double y) {
     column.add_gap();
     for (const PanelExtras::Button& button : network_.panel.buttons) {
         add(button.label, [this, &button] {
-            const engine::Json args = button.call.arguments({shell_, utils_, {}, {}});
+            const engine::Json args = button.call.arguments({shell_, utils_, {}, {}, network_.plugin});
             shell_.log.print_r(link_.call(button.call.name, args), button.label);
         });
     }

@@ -83,8 +83,9 @@ struct PanelExtras {
 
 /// All that sets one ad network apart; `NetworkAdapter` does the rest.
 struct Network {
-    std::string key;     ///< the provider key, filled in from the list of networks
-    std::string plugin;  ///< its load name; by default "plugin.zenori.lib_ads." and the key
+    // These three are filled in from the network's row in `adapters.cpp`.
+    std::string key;     ///< the provider key
+    std::string plugin;  ///< its load name
     std::string event;   ///< the name of its native ad events
     Editions editions = Editions::android_and_itunes;
     Call at_load{"SetDebugMode", {debug_mode}};

@@ -39,9 +39,6 @@ Announcement announcement_of(Operation operation, const Reporting& reporting) {
 }
 
 Network with_defaults(Network network) {
-    if (network.plugin.empty()) {
-        network.plugin = "plugin.zenori.lib_ads." + network.key;
-    }
     if (network.dialect.dump_label.empty()) {
         network.dialect.dump_label = engine::upper_case(network.key) + " ADS EVENT:";
     }
@@ -165,7 +162,7 @@ void NetworkAdapter::announce(Operation operation, const HookEntry& hook) {
 }
 
 bool NetworkAdapter::send(const Call& call, const HookEntry& hook, const InitParams& params) {
-    const Sources sources{shell_, utils_, hook, params};
+    const Sources sources{shell_, utils_, hook, params, network_.plugin};
     if (!link_.exists() || !call.has_identifiers(sources)) {
         return false;
     }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
-#include <map>
+#include <functional>
 #include <memory>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,34 +18,40 @@ namespace test {
 
 using Texts = std::vector<std::string>;
 
-/// The name of each network's native events.
-inline const std::map<std::string, std::string> native_event_names{
-    {"adcolony", "AdColonyEvent"},
-    {"admob", "AdmobEvent"},
-    {"applovin", "ApplovinEvent"},
-    {"appodeal", "plugin.appodeal"},
-    {"avocarrot", "AvocarrotEvent"},
-    {"chartboost", "ChartboostEvent"},
-    {"fyber", "FyberEvent"},
-    {"huawei", "HuaweiAdsEvent"},
-    {"inmobi", "InMobiEvent"},
-    {"ironsource", "IronsourceEvent"},
-    {"kidoz", "KidozEvent"},
-    {"mobvista", "MobvistaEvent"},
-    {"mytarget", "MyTargetEvent"},
-    {"onemobile", "OnemobileEvent"},
-    {"smaato", "SmaatoEvent"},
-    {"startapp", "StartAppEvent"},
-    {"superawesome", "SuperawesomeEvent"},
-    {"unityads", "UnityAdsEvent"},
-    {"vungle", "VungleEvent"},
-};
-
-inline std::string plugin_of(const std::string& provider) {
-    if (provider == "appodeal") {
-        return "plugin.appodeal";
+/// The row of a network in the list of networks.
+inline const lib_ads::adapters::Listing& listing_of(std::string_view provider) {
+    const auto* listing = lib_ads::adapters::find_listing(provider);
+    if (listing == nullptr) {
+        throw std::invalid_argument(fmt::format("{} is not a listed network", provider));
     }
-    return provider == "huawei" ? "plugin.zenori.huawei.ads" : "plugin.zenori.lib_ads." + provider;
+    return *listing;
+}
+
+inline std::string plugin_of(std::string_view provider) {
+    return listing_of(provider).plugin();
+}
+
+inline std::string event_of(std::string_view provider) {
+    return std::string(listing_of(provider).event);
+}
+
+/// The provider key of every listed network.
+inline std::set<std::string> network_keys() {
+    std::set<std::string> keys;
+    for (const auto& network : lib_ads::adapters::listed_networks()) {
+        keys.emplace(network.key);
+    }
+    return keys;
+}
+
+/// A table with one row for each network names all of them and no other.
+template <class Rows, class Key>
+void expect_a_row_for_every_network(const Rows& rows, Key key) {
+    std::set<std::string> keys;
+    for (const auto& row : rows) {
+        keys.emplace(std::invoke(key, row));
+    }
+    EXPECT_EQ(keys, network_keys()) << "this table needs a row for each network, and only those";
 }
 
 inline const lib_ads::HookEntry full_hook{.pid = "P", .sid = "S", .tid = "T"};
@@ -83,6 +91,9 @@ public:
     Kind& load(const std::string& provider) {
         provider_ = provider;
         adapter_ = lib_ads::make_network_adapter(provider, shell, utils);
+        if (adapter_ == nullptr) {
+            throw std::invalid_argument(fmt::format("{} has no adapter", provider));
+        }
         return dynamic_cast<Kind&>(*adapter_);
     }
     /// Loaded and initialised, with what that caused forgotten.
@@ -101,7 +112,7 @@ public:
         fields.emplace("provider", provider_);
         fields["type"] = type;
         fields[provider_ == "appodeal" ? "phase" : "status"] = status;
-        native(native_event_names.at(provider_), fields);
+        native(event_of(provider_), fields);
     }
 
     /// The plug-in's calls since the last time, separated by blanks, with ' for ".

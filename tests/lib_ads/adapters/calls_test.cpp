@@ -9,7 +9,7 @@ using shell::Edition;
 using test::AdapterRig;
 using test::full_hook;
 using test::full_params;
-using test::native_event_names;
+using test::network_keys;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -46,6 +46,7 @@ TEST(AdapterCalls, EachNetworkIsStartedOnceWithItsOwnArguments) {
         {"unityads", "SetDebugMode(true,false) init('IP',false,false,true)"},
         {"vungle", "SetDebugMode(true) init('IP',['IS'],false,true,true,true)"},
     };
+    test::expect_a_row_for_every_network(expected, [](const auto& row) { return row.first; });
     AdapterRig rig;
     rig.shell.settings.inmobi_account_id = "account";
     rig.shell.settings.mobvista_app_key = "key";
@@ -200,6 +201,7 @@ std::string take_call_names(AdapterRig& rig, std::initializer_list<std::string_v
 }
 
 TEST(AdapterCalls, OperationsBecomeEachNetworksOwnCalls) {
+    test::expect_a_row_for_every_network(operations, &Expected::provider);
     AdapterRig rig;
     for (const Expected& each : operations) {
         SCOPED_TRACE(each.provider);
@@ -248,11 +250,13 @@ TEST(AdapterCalls, LoadsAndShowsAreReportedThoughSomeNetworksWaitForTheIdentifie
     }
 }
 
-TEST(AdapterCalls, SomeNetworksTakeNoSystemEvents) {
-    const std::set<std::string> deaf{"applovin", "appodeal", "huawei", "kidoz", "superawesome", "unityads"};
+TEST(AdapterCalls, OnlySomeNetworksTakeSystemEvents) {
+    const std::set<std::string> hearing{"adcolony", "admob",      "avocarrot", "chartboost", "fyber",
+                                        "inmobi",   "ironsource", "mobvista",  "mytarget",   "onemobile",
+                                        "smaato",   "startapp",   "vungle"};
     AdapterRig rig;
-    for (const auto& [provider, event] : native_event_names) {
-        EXPECT_NE(rig.load(provider).offers(Operation::onSystemEvent), deaf.contains(provider)) << provider;
+    for (const std::string& provider : network_keys()) {
+        EXPECT_EQ(rig.load(provider).offers(Operation::onSystemEvent), hearing.contains(provider)) << provider;
     }
 }
 
@@ -260,7 +264,7 @@ TEST(AdapterCalls, APluginIsLoadedOnlyInItsEditions) {
     const std::set<std::string> android_only{"avocarrot", "fyber", "huawei", "onemobile", "smaato", "startapp"};
     for (const Edition edition : shell::all_editions) {
         AdapterRig rig(edition);
-        for (const auto& [provider, event] : native_event_names) {
+        for (const std::string& provider : network_keys()) {
             rig.load(provider);
             const bool expected =
                 provider == "appodeal" ||
@@ -277,7 +281,7 @@ TEST(AdapterCalls, WithoutItsPluginAnAdapterOnlyWritesItsDebugLines) {
     AdapterRig rig(Edition::itunes);
     rig.shell.settings.nativePlugins = false;
     rig.plugins.uninstall("plugin.appodeal");
-    for (const auto& [provider, event] : native_event_names) {
+    for (const std::string& provider : network_keys()) {
         SCOPED_TRACE(provider);
         auto& adapter = rig.start(provider);
         test::run_offered_operations(adapter, full_hook);

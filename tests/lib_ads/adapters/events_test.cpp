@@ -124,6 +124,7 @@ const std::map<std::string, std::vector<Table>> networks{
 };
 
 TEST(AdapterEvents, EachNetworkUnderstandsItsOwnWordsAndNobodyElses) {
+    test::expect_a_row_for_every_network(networks, [](const auto& row) { return row.first; });
     std::set<std::string> every_word;
     std::map<std::string, Table> expected;
     for (const auto& [provider, tables] : networks) {
@@ -195,7 +196,7 @@ TEST(AdapterEvents, AreDumpedAndPassedOnWhole) {
         rig.raise("interstitial", "loaded", {{"extra", 7}});
         EXPECT_THAT(rig.log_lines(), testing::Contains(fmt::format("{}    [extra] => 7", label)));
         EXPECT_EQ(rig.answers.at(0)._event->at("extra"), 7);
-        EXPECT_EQ(rig.answers.at(0)._event->at("name"), test::native_event_names.at(provider));
+        EXPECT_EQ(rig.answers.at(0)._event->at("name"), test::event_of(provider));
     }
 }
 
@@ -213,11 +214,12 @@ TEST(AdapterEvents, SomeNetworksAreReadyFromALoadedVideoUntilItsShow) {
     }
 }
 
-/// Otherwise the ad library would wait for ever on the desktop.
+/// Otherwise the ad library would wait for ever on the desktop. The host keeps its own list of the networks, so this
+/// also holds the two lists together.
 TEST(AdapterEvents, TheDesktopsStandInsAnswerEveryLoadWithANoFillThatItsAdapterUnderstands) {
-    std::vector<std::pair<shell::Edition, std::string>> cases{{shell::Edition::itunes, "fyber"}};
-    for (const auto& [provider, tables] : networks) {
-        cases.emplace_back(shell::Edition::play, provider);
+    std::vector<std::pair<shell::Edition, std::string_view>> cases{{shell::Edition::itunes, "fyber"}};
+    for (const auto& network : lib_ads::adapters::listed_networks()) {
+        cases.emplace_back(shell::Edition::play, network.key);
     }
     test::Rig rig;
     const test::TemporaryDirectory folder;
@@ -225,19 +227,28 @@ TEST(AdapterEvents, TheDesktopsStandInsAnswerEveryLoadWithANoFillThatItsAdapterU
     engine::Engine desktop({rig.device, rig.graphics, rig.mixer, rig.transport, stand_ins}, {}, 1);
     int no_fills = 0;
     const auto listening = desktop.bus.listen<lib_ads::AdEvent>([&](const auto& event) { no_fills += !event.success; });
+    std::vector<engine::NativeEvent> raised;
+    const auto hearing = desktop.bus.listen<engine::NativeEvent>([&](const auto& event) { raised.push_back(event); });
 
     for (const auto& [edition, provider] : cases) {
+        SCOPED_TRACE(provider);
         shell::Shell shell(desktop, shell::make_settings(edition, false, rig.device.info()));
         const lib_ads::AdsUtils utils(shell);
         const auto adapter = lib_ads::make_network_adapter(provider, shell, utils);
         adapter->init(test::full_params);
         no_fills = 0;
+        raised.clear();
         test::run_offered_operations(*adapter, test::full_hook);
         desktop.poll();
         const auto loads = {Operation::load_interstitial, Operation::load_video, Operation::load_rewarded_video,
                             Operation::load_banner};
-        EXPECT_EQ(no_fills, std::ranges::count_if(loads, [&](Operation load) { return adapter->offers(load); }))
-            << provider;
+        EXPECT_EQ(no_fills, std::ranges::count_if(loads, [&](Operation load) { return adapter->offers(load); }));
+        for (const engine::NativeEvent& event : raised) {
+            if (event.fields.contains("status")) {  // an answer to a load
+                EXPECT_EQ(event.name, test::event_of(provider));
+                EXPECT_EQ(event.fields.at("provider"), Json(provider));
+            }
+        }
     }
 }
 

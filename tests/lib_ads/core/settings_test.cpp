@@ -1,3 +1,4 @@
+#include "lib_ads/adapters/adapters.hpp"
 #include "lib_ads/core/library_rig.hpp"
 #include "lib_ads/lib_ads_config.hpp"
 #include "lib_ads/lib_ads_settings.hpp"
@@ -83,10 +84,22 @@ TEST(AdSettings, ParFillsGapsButOverwritesNothing) {
     EXPECT_EQ(entries.at(2).hook.yAlign, std::nullopt);
 }
 
-TEST(AdSettings, EveryEditionWithAdsHasItsProvidersAndTheHouseAdFirst) {
-    for (const auto& [edition, providers, cap] :
-         {std::tuple{Edition::play, 10, 1}, {Edition::amazon, 3, 1}, {Edition::itunes, 8, 2}}) {
-        EXPECT_THAT(provider_list(settings_of(edition)), SizeIs(providers));
+TEST(AdSettings, EveryEditionWithAdsHasTheHouseAdFirstAndTheNetworksItHasPluginsFor) {
+    for (const auto& [edition, cap] : {std::pair{Edition::play, 1}, {Edition::amazon, 1}, {Edition::itunes, 2}}) {
+        SCOPED_TRACE(name_of(edition));
+        test::ShellRig rig(edition);
+        const AdsUtils utils(rig.shell);
+        const std::set<std::string> providers = provider_list(rig.shell.settings);
+        EXPECT_TRUE(providers.contains(house_provider));
+        EXPECT_THAT(providers, SizeIs(testing::Gt(1)));
+        for (const std::string& provider : providers) {
+            const adapters::Listing* network = adapters::find_listing(provider);
+            if (provider != house_provider && network != nullptr) {
+                make_network_adapter(provider, rig.shell, utils);
+                EXPECT_TRUE(rig.plugins.is_loaded(network->plugin())) << provider;
+            }
+            EXPECT_TRUE(provider == house_provider || network != nullptr) << provider << " has no adapter";
+        }
         const auto hooks = plan_of(built_in_settings(), settings_of(edition)).hooks[Unit::interstitial];
         ASSERT_THAT(hooks, SizeIs(2));
         EXPECT_EQ(std::tie(hooks[0].p, hooks[0].cap, hooks[1].p), std::make_tuple("zenori", cap, "admob"));
@@ -96,6 +109,26 @@ TEST(AdSettings, EveryEditionWithAdsHasItsProvidersAndTheHouseAdFirst) {
              {"config", {}}, {"other", {}}, {"fyber", {"fyber", "admob"}}, {"appodeal", {"appodeal", "chartboost"}}}) {
         settings.ads_provider_mode = mode;
         EXPECT_EQ(provider_list(settings), providers) << mode;
+    }
+}
+
+TEST(AdSettings, TheDevelopersTableEnablesOnAndroidTheNetworksOfTheBuiltInOneAndNoUnknownOnes) {
+    test::ShellRig rig(Edition::play, true);
+    AdsUtils(rig.shell).get_lib_ads_config_json();
+    const std::vector<std::string> lines = rig.log_lines();
+    const auto written = std::ranges::find_if(
+        lines, [](const std::string& line) { return line.starts_with("LIB_ADS_UTILS") && line.ends_with("}}"); });
+    ASSERT_NE(written, lines.end());
+    const Json table = Json::parse(written->substr(written->find('{')));
+    EXPECT_EQ(table.at("play"), table.at("amazon"));
+    for (const Edition edition : {Edition::play, Edition::amazon}) {
+        for (const std::string& provider : provider_list(settings_of(edition))) {
+            EXPECT_TRUE(provider == house_provider || table.at("play").value(provider, false)) << provider;
+        }
+    }
+    for (const auto& [provider, enabled] : table.at("play").items()) {
+        EXPECT_NE(adapters::find_listing(provider), nullptr) << provider;
+        EXPECT_EQ(enabled, true);
     }
 }
 

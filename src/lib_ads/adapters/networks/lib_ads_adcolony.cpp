@@ -16,7 +16,6 @@ void dump_zones(const Sources& from, const shell::DebugLog&) {
 
 Network adcolony(const shell::Settings& settings) {
     Network network{
-        .event = "AdColonyEvent",
         .start = {.explain = dump_zones},
         .steps =
             {

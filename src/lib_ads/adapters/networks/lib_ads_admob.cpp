@@ -65,7 +65,6 @@ Network admob(const shell::Settings& settings) {
                       {need(pid), test_mode, settings.child_directed, settings.dff, y_align, orientation, named_size,
                        width, height, top_offset}};
     return {
-        .event = "AdmobEvent",
         .start = {.follow_ups = {set_test_devices}},
         .steps =
             {

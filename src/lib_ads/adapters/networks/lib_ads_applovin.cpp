@@ -11,7 +11,6 @@ Network applovin(const shell::Settings& settings) {
         panel.buttons.push_back({"rewarded, no zone", {"load_video", {absent}}});
     }
     return {
-        .event = "ApplovinEvent",
         .start = {.follow_ups = {{"set_test_mode", {test_mode}}}},
         .steps =
             {

@@ -9,7 +9,6 @@ namespace {
 
 using engine::Json;
 
-constexpr const char* load_name = "plugin.appodeal";
 constexpr std::string_view rule = "--------------------------------------";
 
 /// Null when there is none.
@@ -112,14 +111,12 @@ Network appodeal(const shell::Settings&) {
     const Call has_interstitial{"isLoaded", {"interstitial"}};
     const Call has_rewarded{"isLoaded", {"rewardedVideo"}};
     return {
-        .plugin = load_name,
-        .event = load_name,  // It is handed a listener.
         .editions = Editions::everywhere,
         .at_load = {},
         .start = {.reports = with_identifiers, .listens = with_identifiers_and_plugin, .explain = dump_types},
         .steps =
             {
-                {init, {"init", {load_name, need(init_options)}}},
+                {init, {"init", {listener, need(init_options)}}},
                 {load_interstitial, has_interstitial},
                 {show_interstitial, {"show", {"interstitial"}}, has_interstitial, "interstitial not available"},
                 {load_rewarded_video, has_rewarded},

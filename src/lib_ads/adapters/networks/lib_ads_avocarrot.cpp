@@ -6,7 +6,6 @@ namespace lib_ads::adapters {
 
 Network avocarrot(const shell::Settings&) {
     return {
-        .event = "AvocarrotEvent",
         .editions = Editions::android,
         .steps =
             {

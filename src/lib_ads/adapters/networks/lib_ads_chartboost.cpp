@@ -9,7 +9,6 @@ Network chartboost(const shell::Settings&) {
     const Step load{load_interstitial, {"load"}};
     const Step show{show_interstitial, {"show"}, {"isLoaded"}};
     return {
-        .event = "ChartboostEvent",
         .start = {.reports = with_identifiers},
         .steps =
             {

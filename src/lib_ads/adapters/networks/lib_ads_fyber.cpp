@@ -34,7 +34,6 @@ std::vector<Step> steps(std::string_view banner_call) {
 
 Network fyber(const shell::Settings&) {
     return {
-        .event = "FyberEvent",
         .editions = Editions::android,
         .start = {.reports = with_identifiers},
         .steps = steps("load_banner"),

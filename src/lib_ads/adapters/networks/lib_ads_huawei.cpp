@@ -4,8 +4,6 @@ namespace lib_ads::adapters {
 
 Network huawei(const shell::Settings&) {
     return {
-        .plugin = "plugin.zenori.huawei.ads",
-        .event = "HuaweiAdsEvent",
         .editions = Editions::android,
         .steps =
             {

@@ -19,7 +19,6 @@ void write_flags(const Sources& from, const shell::DebugLog& debug) {
 
 Network inmobi(const shell::Settings& settings) {
     return {
-        .event = "InMobiEvent",
         .start = {.explain = write_flags},
         .steps =
             {

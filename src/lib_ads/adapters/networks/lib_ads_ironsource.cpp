@@ -8,7 +8,6 @@ Network ironsource(const shell::Settings& settings) {
     const bool demand_only =
         settings.targetPlatform == shell::Edition::play && settings.ironsource_demandOnly.value_or(true);
     return {
-        .event = "IronsourceEvent",
         .at_load = {"SetDebugMode", {debug_mode, false}},
         .start = {.line = fmt::format("init (demandOnly_mode = {})", demand_only),
                   .settles = with_identifiers_and_plugin,

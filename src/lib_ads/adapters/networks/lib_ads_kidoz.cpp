@@ -4,7 +4,6 @@ namespace lib_ads::adapters {
 
 Network kidoz(const shell::Settings&) {
     return {
-        .event = "KidozEvent",
         .start = {.reports = with_identifiers},
         .steps =
             {

@@ -4,7 +4,6 @@ namespace lib_ads::adapters {
 
 Network mobvista(const shell::Settings& settings) {
     return {
-        .event = "MobvistaEvent",
         .steps =
             {
                 {init, {"init", {need(pid), settings.mobvista_app_key, gdpr_consent, gdpr_request}}},

@@ -4,7 +4,6 @@ namespace lib_ads::adapters {
 
 Network mytarget(const shell::Settings&) {
     return {
-        .event = "MyTargetEvent",
         .steps =
             {
                 {init, {"init", {gdpr_consent, gdpr_request}}},

@@ -4,7 +4,6 @@ namespace lib_ads::adapters {
 
 Network onemobile(const shell::Settings&) {
     return {
-        .event = "OnemobileEvent",
         .editions = Editions::android,
         .start = {.settles = with_identifiers, .listens = with_identifiers},
         .steps =

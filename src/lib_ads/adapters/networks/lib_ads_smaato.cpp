@@ -4,7 +4,6 @@ namespace lib_ads::adapters {
 
 Network smaato(const shell::Settings&) {
     return {
-        .event = "SmaatoEvent",
         .editions = Editions::android,
         .start = {.settles = with_identifiers, .listens = with_identifiers},
         .steps =

@@ -4,7 +4,6 @@ namespace lib_ads::adapters {
 
 Network startapp(const shell::Settings&) {
     return {
-        .event = "StartAppEvent",
         .editions = Editions::android,
         .steps =
             {

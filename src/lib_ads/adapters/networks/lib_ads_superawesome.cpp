@@ -4,7 +4,6 @@ namespace lib_ads::adapters {
 
 Network superawesome(const shell::Settings& settings) {
     Network network{
-        .event = "SuperawesomeEvent",
         .start = {.follow_ups = {{"set_test_mode", {test_mode}}}},
         .steps =
             {

@@ -4,7 +4,6 @@ namespace lib_ads::adapters {
 
 Network unityads(const shell::Settings&) {
     return {
-        .event = "UnityAdsEvent",
         .at_load = {"SetDebugMode", {debug_mode, false}},
         .start = {.reports = with_identifiers, .settles = with_identifiers, .listens = with_identifiers_and_plugin},
         .steps =

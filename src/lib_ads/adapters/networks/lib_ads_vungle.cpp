@@ -22,7 +22,6 @@ void dump_placements(const Sources& from, const shell::DebugLog&) {
 
 Network vungle(const shell::Settings&) {
     return {
-        .event = "VungleEvent",
         .start = {.explain = dump_placements},
         .steps =
             {
