@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -47,11 +48,17 @@ inline std::set<std::string> network_keys() {
 /// A table with one row for each network names all of them and no other.
 template <class Rows, class Key>
 void expect_a_row_for_every_network(const Rows& rows, Key key) {
-    std::set<std::string> keys;
+    std::set<std::string> named;
     for (const auto& row : rows) {
-        keys.emplace(std::invoke(key, row));
+        named.emplace(std::invoke(key, row));
     }
-    EXPECT_EQ(keys, network_keys()) << "this table needs a row for each network, and only those";
+    const std::set<std::string> listed = network_keys();
+    Texts missing;
+    Texts unknown;
+    std::ranges::set_difference(listed, named, std::back_inserter(missing));
+    std::ranges::set_difference(named, listed, std::back_inserter(unknown));
+    EXPECT_THAT(missing, testing::IsEmpty()) << "these networks need a row in this table";
+    EXPECT_THAT(unknown, testing::IsEmpty()) << "this table has rows for networks that are not listed";
 }
 
 inline const lib_ads::HookEntry full_hook{.pid = "P", .sid = "S", .tid = "T"};

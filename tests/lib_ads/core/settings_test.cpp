@@ -112,23 +112,29 @@ TEST(AdSettings, EveryEditionWithAdsHasTheHouseAdFirstAndTheNetworksItHasPlugins
     }
 }
 
-TEST(AdSettings, TheDevelopersTableEnablesOnAndroidTheNetworksOfTheBuiltInOneAndNoUnknownOnes) {
+/// The developer's table is for trying our own plug-ins: it enables each network that loads one on Android, with
+/// all that the built-in table enables there.
+TEST(AdSettings, TheDevelopersTableEnablesOnAndroidEveryNetworkWithOurOwnPlugin) {
     test::ShellRig rig(Edition::play, true);
-    AdsUtils(rig.shell).get_lib_ads_config_json();
+    const AdsUtils utils(rig.shell);
+    utils.get_lib_ads_config_json();
     const std::vector<std::string> lines = rig.log_lines();
     const auto written = std::ranges::find_if(
         lines, [](const std::string& line) { return line.starts_with("LIB_ADS_UTILS") && line.ends_with("}}"); });
     ASSERT_NE(written, lines.end());
     const Json table = Json::parse(written->substr(written->find('{')));
     EXPECT_EQ(table.at("play"), table.at("amazon"));
+
+    for (const adapters::Listing& network : adapters::listed_networks()) {
+        const std::string provider(network.key);
+        const std::string ours = "plugin.zenori.lib_ads." + provider;
+        make_network_adapter(provider, rig.shell, utils);
+        EXPECT_EQ(table.at("play").value(provider, false), rig.plugins.is_loaded(ours)) << provider;
+    }
     for (const Edition edition : {Edition::play, Edition::amazon}) {
         for (const std::string& provider : provider_list(settings_of(edition))) {
             EXPECT_TRUE(provider == house_provider || table.at("play").value(provider, false)) << provider;
         }
-    }
-    for (const auto& [provider, enabled] : table.at("play").items()) {
-        EXPECT_NE(adapters::find_listing(provider), nullptr) << provider;
-        EXPECT_EQ(enabled, true);
     }
 }
 
