@@ -1,5 +1,4 @@
 #include "lib_ads/adapters/adapters.hpp"
-#include "lib_ads/hook_entry.hpp"
 #include "lib_ads/lib_ads_config.hpp"
 #include "support/app_rig.hpp"
 
@@ -30,28 +29,24 @@ const std::map<std::string, Dialect> dialects{
 struct Network : Dialect {
     std::string provider;
     std::string event;
+    std::string plugin;
 };
 
 /// Every network that the built-in provider table serves on "play".
 std::vector<Network> networks_on_play() {
     std::vector<Network> networks;
     for (const std::string& provider : lib_ads::provider_list(shell::make_settings(shell::Edition::play, false, {}))) {
-        if (provider != lib_ads::house_provider) {
+        const auto* listing = lib_ads::adapters::find_listing(provider);
+        if (listing != nullptr) {
             const auto dialect = dialects.find(provider);
-            const auto* listing = lib_ads::adapters::find_listing(provider);
             networks.push_back({dialect == dialects.end() ? Dialect{} : dialect->second, provider,
-                                listing == nullptr ? "unlisted" : std::string(listing->event)});
+                                std::string(listing->event), listing->plugin()});
         }
     }
     return networks;
 }
 
 const std::vector<Network> networks = networks_on_play();
-
-std::string plugin_of(const Network& network) {
-    const auto* listing = lib_ads::adapters::find_listing(network.provider);
-    return listing == nullptr ? "unlisted" : listing->plugin();
-}
 
 /// Ad settings that show each network once, in the order above, whenever Start is pressed.
 std::string ad_settings() {
@@ -75,7 +70,7 @@ protected:
     std::vector<std::string> take_called(std::string_view prefix) {
         std::vector<std::string> called;
         for (const Network& network : networks) {
-            for (const std::string& call : plugin_calls(plugin_of(network))) {
+            for (const std::string& call : plugin_calls(network.plugin)) {
                 if (call.starts_with(prefix)) {
                     called.push_back(network.provider);
                 }
@@ -99,11 +94,12 @@ protected:
 };
 
 TEST_F(AdNetworks, DownloadedSettingsLeadEachNetworkOfPlayThroughInitLoadNoFillFillAndAShowInTheGame) {
+    ASSERT_THAT(networks, testing::Not(IsEmpty()));
     wait(3s);
     respond("/ads/get_settings_v3.php", 200, ad_settings());
     wait(10s);
     for (const Network& network : networks) {
-        EXPECT_EQ(plugin_args(plugin_of(network), "init").size(), 1U) << network.provider;
+        EXPECT_EQ(plugin_args(network.plugin, "init").size(), 1U) << network.provider;
     }
 
     wait(6s);
@@ -117,7 +113,7 @@ TEST_F(AdNetworks, DownloadedSettingsLeadEachNetworkOfPlayThroughInitLoadNoFillF
 
     for (const Network& network : networks) {
         ASSERT_THAT(take_called("load_" + network.kind), ElementsAre(network.provider));
-        run("plugin " + plugin_of(network) + " is_" + network.kind + "_loaded true");
+        run("plugin " + network.plugin + " is_" + network.kind + "_loaded true");
         raise(network, "loaded");
         press_start();
         ASSERT_THAT(take_called("show_" + network.kind), ElementsAre(network.provider));
