@@ -93,12 +93,13 @@ TEST(AdSettings, EveryEditionWithAdsHasTheHouseAdFirstAndTheNetworksItHasPlugins
         EXPECT_TRUE(providers.contains(house_provider));
         EXPECT_THAT(providers, SizeIs(testing::Gt(1)));
         for (const std::string& provider : providers) {
-            const adapters::Listing* network = adapters::find_listing(provider);
-            if (provider != house_provider && network != nullptr) {
-                make_network_adapter(provider, rig.shell, utils);
-                EXPECT_TRUE(rig.plugins.is_loaded(network->plugin())) << provider;
+            if (provider == house_provider) {
+                continue;
             }
-            EXPECT_TRUE(provider == house_provider || network != nullptr) << provider << " has no adapter";
+            const adapters::Listing* network = adapters::find_listing(provider);
+            ASSERT_NE(network, nullptr) << provider << " has no adapter";
+            const auto adapter = make_network_adapter(provider, rig.shell, utils);  // which loads the plug-in
+            EXPECT_TRUE(rig.plugins.is_loaded(network->plugin())) << provider;
         }
         const auto hooks = plan_of(built_in_settings(), settings_of(edition)).hooks[Unit::interstitial];
         ASSERT_THAT(hooks, SizeIs(2));
@@ -128,7 +129,7 @@ TEST(AdSettings, TheDevelopersTableEnablesOnAndroidEveryNetworkWithOurOwnPlugin)
     for (const adapters::Listing& network : adapters::listed_networks()) {
         const std::string provider(network.key);
         const std::string ours = "plugin.zenori.lib_ads." + provider;
-        make_network_adapter(provider, rig.shell, utils);
+        const auto adapter = make_network_adapter(provider, rig.shell, utils);
         EXPECT_EQ(table.at("play").value(provider, false), rig.plugins.is_loaded(ours)) << provider;
     }
     for (const Edition edition : {Edition::play, Edition::amazon}) {
