@@ -23,7 +23,7 @@ public:
         int width = 0;
     };
     Shown shown(const std::string& window);
-    /// Lays a window of one colour over part of the screen, until it is taken away.
+    /// Lays a window of one colour over a box of the screen, until it is taken away.
     void cover(int x, int y, int width, int height, std::uint32_t color);
     void uncover();
 
