@@ -180,6 +180,49 @@ TEST_P(Redrawing, ManyChangesOrOneThatCoversMostOfTheScreenDrawTheWhole) {
     EXPECT_THAT(draw(), ElementsAre(viewport));
 }
 
+TEST_P(Redrawing, AClipOrAMaskThatComesOrGoesDamagesWhatItHidesOrReveals) {
+    auto& group = root.add_at<Group>({100, 150});
+    auto& box = group.add<Rectangle>(Size{60, 60}, red);
+    root.add_at<Rectangle>({250, 400}, Size{30, 30}, blue);
+    draw();
+    const Rect whole_box = on_screen(box);
+    const Rect masked = in_pixels(Rect::centred({40, 40}, group.position()));
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"clips",
+         [&] {
+             group.set_clip(Size{20, 20});
+         }},
+        {"widens the clip",
+         [&] {
+             group.set_clip(Size{100, 100});
+         }},
+        {"unclips", [&] { group.set_clip(std::nullopt); }},
+        {"masks", [&] { group.set_mask(Mask{.file = "mask.png"}); }},
+        {"moves the mask",
+         [&] {
+             group.set_mask(Mask{.file = "mask.png", .centre = {10, 0}});
+         }},
+        {"unmasks", [&] { group.set_mask(std::nullopt); }},
+    };
+    const std::vector<std::vector<Rect>> damaged{
+        {whole_box},
+        {whole_box},
+        {whole_box},
+        {whole_box},
+        {masked.united(in_pixels(Rect::centred({40, 40}, group.position() + Point{10, 0})))},
+        {whole_box},
+    };
+    // Whether the box shows 20 units right of the group's origin.
+    const std::vector<bool> shows_probe{false, true, true, false, true, true};
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        changes[i].second();
+        EXPECT_TRUE(engine.stage.needs_drawing()) << changes[i].first;
+        EXPECT_EQ(draw(), damaged[i]) << changes[i].first;
+        EXPECT_EQ(pixel_at(group.position() + Point{20, 0})[0], shows_probe[i] ? 255 : 0) << changes[i].first;
+    }
+}
+
 /// The strongest check: whatever changes, the screen drawn piece by piece is the screen drawn whole.
 TEST_P(Redrawing, AScreenDrawnPieceByPieceEqualsTheScreenDrawnWhole) {
     root.add_at<Rectangle>({160, 240}, Size{300, 440}, Color{0.2, 0.3, 0.4, 1});
@@ -238,6 +281,21 @@ TEST_P(Redrawing, AScreenDrawnPieceByPieceEqualsTheScreenDrawnWhole) {
              }
          }},
         {"renders the snapshot", [&] { snapshot.invalidate(); }},
+        {"clips",
+         [&] {
+             Group& group = *groups[1 + random() % 3];
+             group.set_clip(random() % 3 == 0 ? std::nullopt : std::optional(Size{uniform(5, 150), uniform(5, 150)}));
+         }},
+        {"masks",
+         [&] {
+             Group& group = *groups[1 + random() % 3];
+             if (random() % 3 == 0) {
+                 group.set_mask(std::nullopt);
+             } else {
+                 group.set_mask(Mask{
+                     .file = "mask.png", .centre = {uniform(-20, 20), uniform(-20, 20)}, .scale = uniform(0.5, 3)});
+             }
+         }},
         {"adds a box",
          [&] {
              auto& box = root.add_at<Rectangle>({uniform(0, 320), uniform(0, 480)}, Size{uniform(2, 60), 8}, green);
@@ -253,7 +311,9 @@ TEST_P(Redrawing, AScreenDrawnPieceByPieceEqualsTheScreenDrawnWhole) {
     for (int step = 0; step < 300; ++step) {
         const auto& [what, change] = changes[random() % changes.size()];
         change();
-        draw();
+        if (engine.stage.needs_drawing()) {  // as a host draws
+            draw();
+        }
         engine.stage.collect();
         const Bitmap drawn = graphics.read_pixels(no_texture);
         const Bitmap whole = engine.stage.capture();

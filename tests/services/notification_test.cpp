@@ -155,4 +155,33 @@ TEST(ReminderFacility, OnIosWaitsThreeMinutesAndForAQuietMoment) {
     EXPECT_THAT(rig.events("system"), ElementsAre(Json{{"kind", "system"}, {"call", "badge"}, {"value", 0}}));
 }
 
+TEST(ReminderOptions, DontRegisterSkipsTheSchedulingAndADelayPutsItOff) {
+    const std::pair<services::NotificationOptions, std::optional<engine::Duration>> cases[] = {
+        {{}, 0ms},
+        {{.register_delay = 5s}, 5s},
+        {{.dont_register = true}, std::nullopt},
+        {{.dont_register = true, .register_delay = 5s}, std::nullopt},
+    };
+    for (const auto& [options, scheduled_after] : cases) {
+        SCOPED_TRACE(testing::Message() << options.dont_register << " " << options.register_delay.value_or(-1ms));
+        ServicesRig rig;
+        auto& module = rig.services.load_notification();
+        EXPECT_TRUE(module.init(options));
+        if (scheduled_after > 0ms) {
+            rig.wait(*scheduled_after - 1ms);
+            EXPECT_THAT(scheduled<int>(rig, "delay"), IsEmpty());
+        }
+        rig.wait(scheduled_after.value_or(1h) + 1ms);
+        EXPECT_THAT(scheduled<int>(rig, "delay"), testing::SizeIs(scheduled_after ? 10 : 0));
+        EXPECT_THAT(rig.plugin_calls(android), testing::Contains("cancel_all()").Times(scheduled_after ? 1 : 0));
+
+        // A later entry of the menu finds the module initialised and registers nothing either.
+        module.init();
+        rig.wait(1s);
+        EXPECT_THAT(scheduled<int>(rig, "delay"), testing::SizeIs(scheduled_after ? 10 : 0));
+        module.register_notifications();
+        EXPECT_THAT(scheduled<int>(rig, "delay"), testing::SizeIs(scheduled_after ? 20 : 10));
+    }
+}
+
 }  // namespace

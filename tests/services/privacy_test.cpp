@@ -199,4 +199,24 @@ TEST(EuAlert, ComesUntilItIsClosedWithItsButton) {
     EXPECT_EQ(rig.engine.alerts.open(), nullptr);
 }
 
+TEST_F(Notice, TheBarAsksTheGateOnlyWhenTheFingerLiftsAndItsCloseButtonActsAtOnce) {
+    shell.settings.parental_gate = true;
+    show(R"({"t":"Hello"})");
+    const engine::Point text = leaf("Hello").box.centre();
+    down(text);
+    wait(100ms);
+    EXPECT_FALSE(gate_is_open());
+    up(text);
+    EXPECT_TRUE(gate_is_open());
+
+    NoticeRig closing;
+    closing.show(R"({"t":"Hello"})");
+    const engine::Point close = closing.leaf(close_button).box.centre();
+    closing.down(close);
+    closing.wait(1s);
+    EXPECT_FALSE(closing.shows("Hello"));
+    closing.up(close);
+    EXPECT_EQ(closing.engine.alerts.open(), nullptr);
+}
+
 }  // namespace
