@@ -250,9 +250,9 @@ std::optional<engine::Bitmap> decode(const std::filesystem::path& file, const Re
     if (!in) {
         return std::nullopt;
     }
-    const auto [width, height] = std::pair{static_cast<int>(header->width), static_cast<int>(header->height)};
     // Decoded straight into the bitmap, so that there is only ever the one copy of the pixels.
-    engine::Bitmap bitmap{{width, height}, std::vector<engine::Pixel>(static_cast<std::size_t>(width) * height)};
+    engine::Bitmap bitmap{{static_cast<int>(header->width), static_cast<int>(header->height)},
+                          std::vector<engine::Pixel>(std::size_t{header->width} * header->height)};
     std::vector<std::uint8_t*> rows;
     rows.reserve(header->height);
     for (std::size_t top = 0; top < bitmap.pixels.size(); top += header->width) {

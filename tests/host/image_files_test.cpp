@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <jpeglib.h>
 #include <png.h>
 
 #include "support/rig.hpp"
@@ -132,6 +134,43 @@ TEST_F(ImageFiles, EveryKindOfPngBecomesPremultipliedRgba) {
         const auto decoded = decode("kind.png", bytes);
         ASSERT_TRUE(decoded) << kind;
         EXPECT_EQ(decoded->pixels, pixels) << kind;
+    }
+}
+
+/// An 8 x 8 JPEG of one colour given as CMYK, inverted as Adobe's programs write it.
+std::string cmyk_jpeg(Pixel cmyk) {
+    jpeg_compress_struct jpeg{};
+    jpeg_error_mgr errors{};
+    jpeg.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&jpeg);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&jpeg, &bytes, &size);
+    jpeg.image_width = jpeg.image_height = 8;
+    jpeg.input_components = 4;
+    jpeg.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&jpeg);
+    jpeg_start_compress(&jpeg, TRUE);
+    std::vector<Pixel> row(8, cmyk);
+    while (jpeg.next_scanline < jpeg.image_height) {
+        JSAMPROW rows[] = {row.front().data()};
+        jpeg_write_scanlines(&jpeg, rows, 1);
+    }
+    jpeg_finish_compress(&jpeg);
+    jpeg_destroy_compress(&jpeg);
+    std::string file(reinterpret_cast<const char*>(bytes), size);
+    std::free(bytes);
+    return file;
+}
+
+TEST_F(ImageFiles, ACmykJpegBecomesRgb) {
+    for (const auto& [cmyk, rgb] : {std::pair{Pixel{255, 0, 0, 255}, Pixel{255, 0, 0, 255}},
+                                    std::pair{Pixel{255, 255, 128, 128}, Pixel{128, 128, 64, 255}}}) {
+        const auto decoded = decode("cmyk.jpg", cmyk_jpeg(cmyk));
+        ASSERT_TRUE(decoded);
+        for (std::size_t channel = 0; channel < 4; ++channel) {
+            EXPECT_NEAR(decoded->at(4, 4)[channel], rgb[channel], 3) << channel;
+        }
     }
 }
 
