@@ -1,25 +1,31 @@
 #include "host/image_files.hpp"
 
 #include <SDL_image.h>
-#include <algorithm>
+#include <array>
+#include <csetjmp>
 #include <cstdint>
+#include <cstdio>
+#include <fmt/core.h>
 #include <fstream>
+#include <jerror.h>
+#include <jpeglib.h>
+#include <png.h>
 #include <span>
 
-#include "host/pages.hpp"
+#include "host/c_handle.hpp"
 #include "host/sdl_surface.hpp"
 
 namespace host::image_files {
 namespace {
 
 constexpr int jpeg_quality = 92;
-/// Rows converted at a time, so that a decoded picture and its bitmap are not both whole in memory at once.
-constexpr int rows_per_band = 64;
+
+enum class Type { none, png, jpeg };
 
 struct Header {
     std::uint32_t width = 0;
     std::uint32_t height = 0;
-    const char* type = "";
+    Type type = Type::none;
 };
 
 std::uint32_t read_big_endian(std::istream& in, int bytes) {
@@ -36,7 +42,7 @@ Header read_png_header(std::istream& in) {
     if (read_big_endian(in, 4) != first_chunk_name) {
         return {};
     }
-    return {read_big_endian(in, 4), read_big_endian(in, 4), "PNG"};
+    return {read_big_endian(in, 4), read_big_endian(in, 4), Type::png};
 }
 
 /// Walks the segments up to the one that starts the frame.
@@ -51,7 +57,7 @@ Header read_jpeg_header(std::istream& in) {
         if (marker >= 0xc0 && marker <= 0xc2) {
             in.ignore(1);
             const std::uint32_t height = read_big_endian(in, 2);
-            return {read_big_endian(in, 2), height, "JPG"};
+            return {read_big_endian(in, 2), height, Type::jpeg};
         }
         const bool has_length = marker == 0xc4 || marker == 0xdb || marker == 0xdd || marker >= 0xe0;
         if (!has_length || length < 2) {
@@ -73,6 +79,124 @@ std::optional<Header> read_header(const std::filesystem::path& file) {
                                                 : Header{};
     const auto fits = [](std::uint32_t side) { return side > 0 && side <= engine::Graphics::max_image_side; };
     return in && fits(header.width) && fits(header.height) ? std::optional(header) : std::nullopt;
+}
+
+/// What a decoder said of one file, warnings and the error that stopped it alike.
+struct Remarks {
+    std::string text;
+
+    void add(const char* remark) {
+        text += text.empty() ? "" : "; ";
+        text += remark;
+    }
+};
+
+// The decoders report an error by a jump that leaves their own frames, so nothing with a destructor may live between
+// the point it jumps back to and the decoder's calls.
+
+void on_png_warning(png_structp png, png_const_charp message) {
+    static_cast<Remarks*>(png_get_error_ptr(png))->add(message);
+}
+
+[[noreturn]] void on_png_error(png_structp png, png_const_charp message) {
+    on_png_warning(png, message);
+    png_longjmp(png, 1);
+}
+
+/// Reads the whole of a PNG into `rows` as RGBA, or says why not.
+bool read_png(std::FILE* file, const Header& header, png_bytep* rows, Remarks& remarks) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &remarks, on_png_error, on_png_warning);
+    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    volatile bool whole = false;
+    if (info != nullptr && setjmp(png_jmpbuf(png)) == 0) {
+        png_init_io(png, file);
+        png_read_info(png, info);
+        if (png_get_image_width(png, info) == header.width && png_get_image_height(png, info) == header.height) {
+            png_set_expand(png);
+            png_set_strip_16(png);
+            png_set_gray_to_rgb(png);
+            png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+            png_set_interlace_handling(png);
+            png_read_update_info(png, info);
+            png_read_image(png, rows);
+            png_read_end(png, nullptr);
+            whole = true;
+        }
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    return whole;
+}
+
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+    Remarks* remarks;
+};
+
+void add_jpeg_remark(j_common_ptr jpeg) {
+    std::array<char, JMSG_LENGTH_MAX> message{};
+    jpeg->err->format_message(jpeg, message.data());
+    reinterpret_cast<JpegErrors*>(jpeg->err)->remarks->add(message.data());
+}
+
+[[noreturn]] void on_jpeg_error(j_common_ptr jpeg) {
+    add_jpeg_remark(jpeg);
+    std::longjmp(reinterpret_cast<JpegErrors*>(jpeg->err)->jump, 1);
+}
+
+/// A warning is kept and decoding goes on, except where the data ended early: what would be drawn of the rest is grey.
+void on_jpeg_message(j_common_ptr jpeg, int level) {
+    constexpr int warning = -1;
+    if (level == warning) {
+        jpeg->err->num_warnings++;
+        if (jpeg->err->msg_code == JWRN_JPEG_EOF) {
+            on_jpeg_error(jpeg);
+        }
+        add_jpeg_remark(jpeg);
+    }
+}
+
+/// Adobe's CMYK, which a JPEG keeps inverted, as RGBA in place.
+void cmyk_to_rgba(std::span<engine::Pixel> row) {
+    for (auto& [c, m, y, k] : row) {
+        const auto times_k = [black = k](int value) { return static_cast<std::uint8_t>((value * black + 127) / 255); };
+        c = times_k(c);
+        m = times_k(m);
+        y = times_k(y);
+        k = 255;
+    }
+}
+
+/// Reads the whole of a JPEG into `rows` as RGBA, or says why not.
+bool read_jpeg(std::FILE* file, const Header& header, JSAMPROW* rows, Remarks& remarks) {
+    jpeg_decompress_struct jpeg{};
+    JpegErrors errors{};
+    jpeg.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = on_jpeg_error;
+    errors.manager.emit_message = on_jpeg_message;
+    errors.remarks = &remarks;
+    volatile bool whole = false;
+    if (setjmp(errors.jump) == 0) {
+        jpeg_create_decompress(&jpeg);
+        jpeg_stdio_src(&jpeg, file);
+        jpeg_read_header(&jpeg, TRUE);
+        if (jpeg.image_width == header.width && jpeg.image_height == header.height) {
+            const bool cmyk = jpeg.num_components == 4;
+            jpeg.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
+            jpeg_start_decompress(&jpeg);
+            while (jpeg.output_scanline < jpeg.output_height) {
+                JSAMPROW row = rows[jpeg.output_scanline];
+                jpeg_read_scanlines(&jpeg, &row, 1);
+                if (cmyk) {
+                    cmyk_to_rgba({reinterpret_cast<engine::Pixel*>(row), header.width});
+                }
+            }
+            jpeg_finish_decompress(&jpeg);
+            whole = true;
+        }
+    }
+    jpeg_destroy_decompress(&jpeg);
+    return whole;
 }
 
 /// A stream that appends to the string in its `data1`.
@@ -120,32 +244,31 @@ std::optional<engine::PixelSize> size_of(const std::filesystem::path& file) {
     return std::nullopt;
 }
 
-std::optional<engine::Bitmap> decode(const std::filesystem::path& file) {
+std::optional<engine::Bitmap> decode(const std::filesystem::path& file, const Report& report) {
     const auto header = read_header(file);
-    const Surface decoded(header ? IMG_LoadTyped_RW(SDL_RWFromFile(file.c_str(), "rb"), 1, header->type) : nullptr);
-    if (!decoded) {
+    const CHandle<std::FILE, std::fclose> in(header ? std::fopen(file.c_str(), "rb") : nullptr);
+    if (!in) {
         return std::nullopt;
     }
-    const int width = decoded->w;
-    engine::Bitmap bitmap{{width, decoded->h}, {}};
-    bitmap.pixels.reserve(static_cast<std::size_t>(width) * decoded->h);
-    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    // Band by band, the bitmap's pages are taken as the decoded ones are given back: nothing reads those again.
-    for (int top = 0; top < decoded->h; top += rows_per_band) {
-        SDL_Rect band{0, top, width, std::min(rows_per_band, decoded->h - top)};
-        const std::size_t done = bitmap.pixels.size();
-        bitmap.pixels.resize(done + static_cast<std::size_t>(width) * band.h);
-        const std::span pixels = std::span(bitmap.pixels).subspan(done);
-        if (SDL_BlitSurface(decoded.get(), &band, surface_over(pixels.data(), width, band.h).get(), nullptr) != 0) {
-            return std::nullopt;
-        }
-        premultiply(pixels);
-        if (!SDL_MUSTLOCK(decoded.get())) {
-            give_back_pages(
-                static_cast<std::uint8_t*>(decoded->pixels) + static_cast<std::ptrdiff_t>(top) * decoded->pitch,
-                static_cast<std::size_t>(band.h) * decoded->pitch);
-        }
+    // Decoded straight into the bitmap, so that there is only ever the one copy of the pixels.
+    engine::Bitmap bitmap{{static_cast<int>(header->width), static_cast<int>(header->height)},
+                          std::vector<engine::Pixel>(std::size_t{header->width} * header->height)};
+    std::vector<std::uint8_t*> rows;
+    rows.reserve(header->height);
+    for (std::size_t top = 0; top < bitmap.pixels.size(); top += header->width) {
+        rows.push_back(bitmap.pixels[top].data());
     }
+    Remarks remarks;
+    const bool whole = header->type == Type::png ? read_png(in.get(), *header, rows.data(), remarks)
+                                                 : read_jpeg(in.get(), *header, rows.data(), remarks);
+    if (!remarks.text.empty() && report) {
+        report(fmt::format("Picture {} {}: {}", file.filename().string(), whole ? "decoded with warnings" : "is broken",
+                           remarks.text));
+    }
+    if (!whole) {
+        return std::nullopt;
+    }
+    premultiply(bitmap.pixels);
     return bitmap;
 }
 

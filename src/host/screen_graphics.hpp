@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -32,8 +33,21 @@ public:
     /// "gpu" or "cpu", for the log.
     [[nodiscard]] virtual std::string_view name() const = 0;
 
+    /// Where a picture that does not decode, or decodes with warnings, is told of, in one line.
+    void report_pictures_to(std::function<void(std::string_view)> log) { log_ = std::move(log); }
+
 private:
     std::unique_ptr<Fonts> fonts_;
+    std::function<void(std::string_view)> log_;
+    /// The file last told of, as it was then, and what was said.
+    struct Told {
+        std::filesystem::path file;
+        std::filesystem::file_time_type written;
+        std::uintmax_t size = 0;
+        std::string line;
+
+        friend bool operator==(const Told&, const Told&) = default;
+    } told_;
 };
 
 }  // namespace host

@@ -1,6 +1,8 @@
 #include "services/notice_bar.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include "engine/display/shapes.hpp"
 #include "engine/display/text.hpp"
@@ -20,22 +22,78 @@ constexpr double side_margins = 30;
 constexpr double close_inset = 13;  // of the button's centre from the corner
 constexpr engine::Size close_size{25, 25};
 constexpr auto fade_time = 50ms;
+// Whatever a server sends, the bar stays readable and leaves the menu below it free: it holds only the lines that fit
+// in a quarter of the screen, shrinks them to fit its width down to half their size, and cuts what is wider still.
+constexpr double tallest_share = 0.25;  // of the visible height
+constexpr double smallest_scale = 0.5;
+constexpr std::size_t longest_line = 1024;  // bytes: more than fit across any screen at the smallest size
+
+/// Up to `most` pieces of `text`, cut as `my_split` cuts it.
+std::vector<std::string_view> pieces_of(std::string_view text, std::string_view separator, std::size_t most) {
+    std::vector<std::string_view> pieces;
+    while (pieces.size() < most) {
+        const auto end = separator.empty() ? text.npos : text.find(separator);
+        pieces.push_back(text.substr(0, end));
+        if (end == text.npos) {
+            break;
+        }
+        text.remove_prefix(end + separator.size());
+    }
+    return pieces;
+}
+
+bool starts_a_character(char byte) {
+    constexpr unsigned continuation_mask = 0xc0;
+    constexpr unsigned continuation = 0x80;
+    return (static_cast<unsigned char>(byte) & continuation_mask) != continuation;
+}
+
+/// A line as one row: no longer than `longest_line`, and with no line feeds of its own.
+std::string row_of(std::string_view line) {
+    std::size_t end = std::min(line.size(), longest_line);
+    while (end < line.size() && end > 0 && !starts_a_character(line[end])) {
+        --end;
+    }
+    std::string row(line.substr(0, end));
+    std::ranges::replace_if(
+        row, [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    return row;
+}
+
+/// Cuts `text` between two characters, to the longest start of it that is at most `width` wide.
+void cut_to(engine::Text& text, double width) {
+    const std::string whole = text.text();
+    std::vector<std::size_t> ends;  // of each character
+    for (std::size_t end = 1; end <= whole.size(); ++end) {
+        if (end == whole.size() || starts_a_character(whole[end])) {
+            ends.push_back(end);
+        }
+    }
+    const auto too_wide = std::ranges::partition_point(ends, [&](std::size_t end) {
+        text.set_text(whole.substr(0, end));
+        return text.size().width <= width;
+    });
+    text.set_text(whole.substr(0, too_wide == ends.begin() ? 0 : *std::prev(too_wide)));
+}
 
 }  // namespace
 
 std::vector<std::string> my_split(std::string_view text, std::string_view separator, std::vector<std::string> pieces) {
-    for (auto end = text.find(separator); end != text.npos && !separator.empty(); end = text.find(separator)) {
-        pieces.emplace_back(text.substr(0, end));
-        text.remove_prefix(end + separator.size());
+    for (const std::string_view piece : pieces_of(text, separator, std::string_view::npos)) {
+        pieces.emplace_back(piece);
     }
-    pieces.emplace_back(text);
     return pieces;
 }
 
 NoticeBar::NoticeBar(engine::Stage& stage, shell::Shell& shell, ParentalGate& gate, const NoticeParams& params)
     : ManagedObject(stage, shell) {
-    const std::vector<std::string> lines = my_split(params.text, "\\n");
     const engine::Rect visible = stage.screen().visible();
+    const auto most_lines =
+        static_cast<std::size_t>(std::max(1.0, std::floor((visible.height() * tallest_share - padding) / line_pitch)));
+    std::vector<std::string> lines;
+    for (const std::string_view line : pieces_of(params.text, "\\n", most_lines)) {
+        lines.push_back(row_of(line));
+    }
     const engine::Size size{visible.width(), static_cast<double>(lines.size()) * line_pitch + padding};
     const bool portrait = shell.settings.orientation == shell::Orientation::portrait;
     const double notch = portrait ? shell.layout.get_safe_offset(shell::Orientation::portrait) : 0;
@@ -91,8 +149,12 @@ void NoticeBar::add_lines(const std::vector<std::string>& lines, engine::Size ba
         widest = std::max(widest, text.size().width);
         y += line_pitch;
     }
+    const double scale = std::max(smallest_scale, room / widest);
     for (engine::Text* text : texts) {
-        text->set_scale(room / widest);
+        text->set_scale(scale);
+        if (text->size().width * scale > room) {
+            cut_to(*text, room / scale);
+        }
     }
 }
 

@@ -112,7 +112,7 @@ TEST_F(Notice, ShowsUntilItsTimeIsUpAndHoldsTheBannerBackMeanwhile) {
 
 TEST(NoticeLayout, ClearsTheNotchAndShrinksAllLinesToFitTheWidest) {
     NoticeRig rig("iphone");
-    const std::string long_line(120, 'm');
+    const std::string long_line(50, 'm');
     rig.show(R"({"t":"first\\n)" + long_line + R"(\\nlast","ttc":"1","y":[]})");
     rig.wait(1s);
     const engine::Rect bar = rig.load().notice->child(0).stage_bounds();
@@ -120,6 +120,63 @@ TEST(NoticeLayout, ClearsTheNotchAndShrinksAllLinesToFitTheWidest) {
     EXPECT_NEAR(bar.height(), 49, 1e-6);
     EXPECT_NEAR(rig.leaf(long_line).box.width(), 290, 1e-6);
     EXPECT_NEAR(rig.leaf("first").box.height(), rig.leaf(long_line).box.height(), 1e-6);
+}
+
+/// The texts that the bar shows, top to bottom.
+std::vector<engine::Leaf> lines_of(const NoticeRig& rig) {
+    std::vector<engine::Leaf> lines = rig.engine.stage.leaves();
+    std::erase_if(lines, [](const engine::Leaf& leaf) { return leaf.kind != engine::Leaf::Kind::text; });
+    return lines;
+}
+
+TEST(NoticeLayout, ThousandsOfLinesShowOnlyThoseThatFitAndLeaveTheMenuFree) {
+    NoticeRig rig;
+    std::string text = "line 1";
+    for (int line = 2; line <= 13108; ++line) {
+        text += fmt::format("\\\\nline {}", line);
+    }
+    rig.show(R"({"t":")" + text + R"("})");
+    const engine::Rect visible = rig.engine.screen.visible();
+    const engine::Rect bar = rig.load().notice->child(0).stage_bounds();
+    EXPECT_LE(bar.height(), visible.height() / 4);
+    const auto lines = lines_of(rig);
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(std::lround((bar.height() - 10) / 13)));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].text, fmt::format("line {}", i + 1));
+        EXPECT_TRUE(bar.contains(lines[i].box.centre())) << i;
+    }
+
+    rig.tap(visible.centre());
+    EXPECT_EQ(rig.engine.alerts.open(), nullptr);
+    EXPECT_TRUE(visible.contains(rig.leaf(close_button).box.centre()));
+    rig.tap(rig.leaf(close_button));
+    rig.wait(51ms);
+    EXPECT_FALSE(rig.load().notice);
+}
+
+TEST(NoticeLayout, ALineTooLongToShrinkToHalfSizeIsCutAndOneWithLineFeedsIsOneRow) {
+    NoticeRig honest;
+    honest.show(R"({"t":"Hello"})");
+    const engine::Rect full_size = honest.leaf("Hello").box;
+
+    NoticeRig rig;
+    std::string line;
+    while (line.size() < 1024 * 1024) {
+        line += "We use identifiers ";
+    }
+    rig.show(R"({"t":"Hello\\n)" + line + R"("})");
+    const auto lines = lines_of(rig);
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_TRUE(line.starts_with(lines[1].text.value()));
+    EXPECT_LE(lines[1].box.width(), 290 + 1e-6);
+    EXPECT_GT(lines[1].box.width(), 270);
+    for (const engine::Leaf& each : lines) {
+        EXPECT_NEAR(each.box.height(), full_size.height() / 2, 1e-6);
+    }
+
+    rig.load().get_remote_data();
+    rig.show(R"({"t":"Hello\nthere"})");
+    EXPECT_NEAR(rig.leaf("Hello there").box.height(), full_size.height(), 1e-6);
 }
 
 TEST(NoticeLines, AreSplitAtEachSeparatorKeepingEmptyPieces) {

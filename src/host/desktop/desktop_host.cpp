@@ -71,6 +71,7 @@ DesktopHost::DesktopHost(const DesktopOptions& options, const engine::Config& co
       plugins_(options.data_dir / "plugin_calls.log"),
       engine_({device_, *graphics_, mixer_, transport_, plugins_}, config, std::random_device()()) {
     device_.log(renderer_.answer().line());
+    graphics_->report_pictures_to([this](std::string_view line) { device_.log(line); });
     device_.on_alert = [this](const engine::Alert& alert) {
         sheet_ = std::make_unique<AlertSheet>(*graphics_, device_.directories().resources, alert);
     };

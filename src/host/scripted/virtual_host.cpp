@@ -75,7 +75,9 @@ VirtualHost::VirtualHost(const VirtualHostOptions& options)
       transport(journal, options.real_network ? std::make_unique<CurlTransport>(options.ca_file) : nullptr),
       plugins(journal, options.seed),
       engine({device, graphics, mixer, transport, plugins}, options.config, options.seed),
-      real_time_(options.real_network) {}
+      real_time_(options.real_network) {
+    graphics_->report_pictures_to([this](std::string_view line) { device.log(line); });
+}
 
 void VirtualHost::wait(Duration time) {
     const auto began = std::chrono::steady_clock::now();
