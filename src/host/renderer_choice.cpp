@@ -120,10 +120,6 @@ bool read_until(int from, std::chrono::steady_clock::time_point deadline, std::s
 
 }  // namespace
 
-std::string_view name_of(Renderer renderer) {
-    return renderer == Renderer::cpu ? "cpu" : "gpu";
-}
-
 std::string RendererChoice::line() const {
     return fmt::format("drawing on the {}: {}", renderer == Renderer::cpu ? "processor" : "graphics device", reason);
 }

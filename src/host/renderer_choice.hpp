@@ -71,6 +71,4 @@ RendererChoice choose_in_child(const std::function<ProbedRenderer()>& probe,
 /// `asked`, or what a window in `place` gets when nothing is asked.
 RendererChoice choose_renderer(std::optional<Renderer> asked, WindowPlace place);
 
-[[nodiscard]] std::string_view name_of(Renderer renderer);
-
 }  // namespace host

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <sstream>
 
-#include "host/pixman_graphics.hpp"
+#include "host/cpu/pixman_graphics.hpp"
 #include "host/scripted/virtual_host.hpp"
 
 namespace host {

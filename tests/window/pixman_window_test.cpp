@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
-#include "host/pixman_graphics.hpp"
+#include "host/cpu/pixman_graphics.hpp"
 #include "shown_pixels.hpp"
 
 namespace {

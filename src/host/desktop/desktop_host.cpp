@@ -15,9 +15,9 @@
 
 #include "engine/display/text.hpp"
 #include "host/c_handle.hpp"
+#include "host/cpu/pixman_graphics.hpp"
 #include "host/directories.hpp"
-#include "host/pixman_graphics.hpp"
-#include "host/sdl_graphics.hpp"
+#include "host/gpu/sdl_graphics.hpp"
 
 namespace host {
 
@@ -219,7 +219,7 @@ void DesktopHost::draw() {
 }
 
 engine::PixelSize DesktopHost::drawable_size() const {
-    return window_->drawable_size();
+    return graphics_->screen_size();
 }
 
 }  // namespace host

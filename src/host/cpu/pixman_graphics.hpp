@@ -27,9 +27,9 @@ public:
     void draw(engine::TextureId target, const engine::DrawList& list, std::optional<engine::Pixel> clear) override;
     engine::Bitmap read_pixels(engine::TextureId target) override;
 
+    /// The window surface's, or the screen of its own.
+    [[nodiscard]] engine::PixelSize screen_size() override;
     void present(std::span<const engine::Rect> changed) override;
-    void return_freed_memory() override;
-    [[nodiscard]] std::string_view name() const override { return "cpu"; }
     /// The bytes that drawing keeps from one frame to the next besides the targets: at most a pixel for each of the
     /// largest target's.
     [[nodiscard]] std::size_t kept_for_drawing() const;
