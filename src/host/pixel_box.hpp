@@ -31,13 +31,16 @@ struct PixelBox {
     }
 };
 
+/// A whole number of pixels, `value` held between `low` and `high`: `low` when it is not a number.
+inline int pixel_within(double value, int low, int high) {
+    return value > low ? static_cast<int>(std::min(value, static_cast<double>(high))) : low;
+}
+
 /// A clip rectangle in whole pixels, each edge rounded to the nearest, as both back ends clip. An edge far beyond any
 /// screen stops there, and one before the first pixel, or one that is not a number, at the first.
 inline PixelBox clip_pixels(const engine::Rect& rect) {
-    static constexpr double far_off = 1 << 15;
-    const auto pixel = [](double edge) {
-        return edge > 0 ? static_cast<int>(std::lround(std::min(edge, far_off))) : 0;
-    };
+    static constexpr int far_off = 1 << 15;
+    const auto pixel = [](double edge) { return pixel_within(std::round(edge), 0, far_off); };
     return {pixel(rect.left), pixel(rect.top), pixel(rect.right), pixel(rect.bottom)};
 }
 

@@ -156,8 +156,38 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ShrunkToAPixelFarFromTheCorner",
              Picture::coloured,
              engine::blend::normal,
-             {{50.5, 40.5}, 0.02, 0.02, 0, opaque}}),
+             {{50.5, 40.5}, 0.02, 0.02, 0, opaque}},
+        // Its corners lie so far beyond the target that, counted from them, its pixels would overflow it too.
+        Case{"MagnifiedFarPastTheTarget", Picture::coloured, engine::blend::normal, {{32, 24}, 2e5, 1.5e5, 0, opaque}},
+        Case{"MagnifiedTurnedAndTinted",
+             Picture::coloured,
+             engine::blend::normal,
+             {{31.3, 23.6}, 1.2e5, 9e4, 17, orange, {0.4, 0.45}, {0.6, 0.55}}}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+/// Beyond what the GPU places faithfully, so each is drawn on its own.
+TEST(PixmanGraphics, CornersBeyondTheReachOfAnIntAreDrawnAsFarAsTheTargetShowsThem) {
+    PixmanGraphics graphics(target_size);
+    const TextureId picture = graphics.create_texture(white_picture());
+    const struct {
+        const char* name;
+        TextureId texture;
+        Placement placement;
+        std::optional<Pixel> everywhere;  ///< none: nothing is drawn
+    } cases[] = {
+        {"a fill", engine::no_texture, {{32, 24}, 2e10, 3e10, 30, faded}, Pixel{148, 168, 188, 255}},
+        {"a picture's middle", picture, {{32, 24}, 2e10, 2e10, 0, opaque}, Pixel{255, 255, 255, 255}},
+        {"a picture's clear corner", picture, {{1e10, 1e10}, 2e10, 2e10, 0, opaque}, backdrop},
+        {"a corner that is not a number", picture, {{NAN, 24}, 30, 30, 0, opaque}, std::nullopt},
+    };
+    for (const auto& [name, texture, placement, everywhere] : cases) {
+        graphics.draw(engine::no_texture, list_of(texture, engine::blend::normal, {placement.corners()}), backdrop);
+        const Bitmap drawn = graphics.read_pixels(engine::no_texture);
+        for (const Pixel& pixel : drawn.pixels) {
+            ASSERT_EQ(pixel, everywhere.value_or(backdrop)) << name;
+        }
+    }
+}
 
 /// Many overlapping quads of every kind, some clipped, over a screen tall enough for many bands.
 DrawList busy_list(TextureId picture) {

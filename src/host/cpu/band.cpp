@@ -49,7 +49,7 @@ public:
             for (int channel = 0; channel < 4; ++channel) {
                 const auto& [value, per_x, per_y] = (*plane)[channel];
                 const double level = value + per_x * (x - corners_[0].x) + per_y * (y - corners_[0].y);
-                color[channel] = static_cast<std::uint8_t>(std::clamp(std::lround(level), 0L, 255L));
+                color[channel] = static_cast<std::uint8_t>(pixel_within(std::round(level), 0, 255));
             }
         }
         return color;
@@ -148,7 +148,7 @@ void Band::draw_quad(const Run& run, const Vertex* corners, const PixelBox& with
     }
     std::optional<Mapping> map;
     if (run.texture) {
-        map = mapping(corners, run.texture->size);
+        map = mapping(corners, run.texture->size, run.clip);
         if (!map) {
             return;
         }

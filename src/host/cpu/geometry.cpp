@@ -10,6 +10,13 @@ namespace host::cpu {
 using engine::PixelSize;
 using engine::Vertex;
 
+namespace {
+
+/// The largest magnitude that pixman's 16.16 fixed point holds, less a little for what is added to it.
+constexpr double fixed_most = 32767;
+
+}  // namespace
+
 PixelBox cover(const Vertex* quad, const PixelBox& within, std::vector<pixman_box32_t>& boxes) {
     boxes.clear();
     // Corners on a grid of 1/256 pixel, as a rasteriser places them, so that edges through pixel centres fall alike.
@@ -27,8 +34,8 @@ PixelBox cover(const Vertex* quad, const PixelBox& within, std::vector<pixman_bo
         top = std::min(top, corners[i].y);
         bottom = std::max(bottom, corners[i].y);
     }
-    const int first = std::max(within.top, static_cast<int>(std::ceil(top - 0.5)));
-    const int end = std::min(within.bottom, static_cast<int>(std::ceil(bottom - 0.5)));
+    const int first = pixel_within(std::ceil(top - 0.5), within.top, within.bottom);
+    const int end = pixel_within(std::ceil(bottom - 0.5), within.top, within.bottom);
     PixelBox covered{within.right, end, within.left, first};
     for (int row = first; row < end; ++row) {
         const double y = row + 0.5;
@@ -46,8 +53,8 @@ PixelBox cover(const Vertex* quad, const PixelBox& within, std::vector<pixman_bo
         if (!(left < right)) {
             continue;
         }
-        const int x0 = std::max(within.left, static_cast<int>(std::ceil(left - 0.5)));
-        const int x1 = std::min(within.right, static_cast<int>(std::ceil(right - 0.5)));
+        const int x0 = pixel_within(std::ceil(left - 0.5), within.left, within.right);
+        const int x1 = pixel_within(std::ceil(right - 0.5), within.left, within.right);
         if (x0 >= x1) {
             continue;
         }
@@ -62,7 +69,7 @@ PixelBox cover(const Vertex* quad, const PixelBox& within, std::vector<pixman_bo
     return covered;
 }
 
-std::optional<Mapping> mapping(const Vertex* corners, PixelSize texture) {
+std::optional<Mapping> mapping(const Vertex* corners, PixelSize texture, const PixelBox& within) {
     const auto texel = [&](const Vertex& corner) {
         return std::pair{static_cast<double>(corner.u) * texture.width, static_cast<double>(corner.v) * texture.height};
     };
@@ -73,7 +80,7 @@ std::optional<Mapping> mapping(const Vertex* corners, PixelSize texture) {
     const double ax = corners[1].x - corners[0].x, ay = corners[1].y - corners[0].y;
     const double bx = corners[3].x - corners[0].x, by = corners[3].y - corners[0].y;
     const double det = ax * by - bx * ay;
-    if (std::abs(det) < 1e-9) {
+    if (!(std::abs(det) >= 1e-9)) {
         return std::nullopt;
     }
     // Texels per pixel: the texel sides times the inverse of the pixel sides.
@@ -81,8 +88,14 @@ std::optional<Mapping> mapping(const Vertex* corners, PixelSize texture) {
     const double m01 = ((u3 - u0) * ax - (u1 - u0) * bx) / det;
     const double m10 = ((v1 - v0) * by - (v3 - v0) * ay) / det;
     const double m11 = ((v3 - v0) * ax - (v1 - v0) * bx) / det;
-    double tx = u0 - m00 * corners[0].x - m01 * corners[0].y;
-    double ty = v0 - m10 * corners[0].x - m11 * corners[0].y;
+    // The texel coordinates at a point of the target.
+    const auto u_at = [&](double x, double y) { return u0 + m00 * (x - corners[0].x) + m01 * (y - corners[0].y); };
+    const auto v_at = [&](double x, double y) { return v0 + m10 * (x - corners[0].x) + m11 * (y - corners[0].y); };
+    double tx = u_at(0, 0);
+    double ty = v_at(0, 0);
+    if (!std::isfinite(m00 + m01 + m10 + m11 + tx + ty)) {
+        return std::nullopt;
+    }
 
     Mapping result{};
     constexpr double near = 1.0 / 256;
@@ -94,19 +107,24 @@ std::optional<Mapping> mapping(const Vertex* corners, PixelSize texture) {
     const double centre_u = m00 * 0.5 + m01 * 0.5 + tx;
     const double centre_v = m10 * 0.5 + m11 * 0.5 + ty;
     result.texel_for_pixel = axes && whole(centre_u - 0.5) && whole(centre_v - 0.5);
-    if (result.texel_for_pixel && std::round(m00) == 1 && std::round(m11) == 1) {
+    if (result.texel_for_pixel && std::round(m00) == 1 && std::round(m11) == 1 && std::abs(tx) < fixed_most &&
+        std::abs(ty) < fixed_most) {
         result.shifted = true;
         result.shift_x = static_cast<int>(std::round(tx));
         result.shift_y = static_cast<int>(std::round(ty));
     } else {
-        const double x = std::floor(corners[0].x);
-        const double y = std::floor(corners[0].y);
-        result.shift_x = -static_cast<int>(x);
-        result.shift_y = -static_cast<int>(y);
-        tx += m00 * x + m01 * y;
-        ty += m10 * x + m11 * y;
+        // Counted from the top left of what the quad covers within `within`, which is the same for every band.
+        const double left = std::min({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+        const double top = std::min({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+        const int x = pixel_within(std::floor(left), within.left, within.right);
+        const int y = pixel_within(std::floor(top), within.top, within.bottom);
+        result.shift_x = -x;
+        result.shift_y = -y;
+        tx = u_at(x, y);
+        ty = v_at(x, y);
     }
-    const auto fixed = [](double value) { return pixman_double_to_fixed(value); };
+    // Whatever lies beyond what 16.16 holds is beyond any picture's edge, where a pixel takes the edge's texel.
+    const auto fixed = [](double value) { return pixman_double_to_fixed(std::clamp(value, -fixed_most, fixed_most)); };
     result.transform = {
         {{fixed(m00), fixed(m01), fixed(tx)}, {fixed(m10), fixed(m11), fixed(ty)}, {0, 0, pixman_fixed_1}}};
     return result;

@@ -15,8 +15,10 @@ PixelBox cover(const engine::Vertex* quad, const PixelBox& within, std::vector<p
 
 /// How a quad's pixels map onto its texture's: from the target's pixels to the texture's.
 struct Mapping {
-    /// From pixels counted from `-shift_x`, `-shift_y` of the target, so that its 16.16 entries stay small however far
-    /// off the quad lies: a picture shrunk a hundred times near a wide screen's right edge would overflow them.
+    /// From pixels counted from `-shift_x`, `-shift_y` of the target, near those that the quad covers, so that
+    /// its 16.16 entries and the pixels given to it stay small however far off the quad's corners lie: a picture shrunk
+    /// a hundred times near a wide screen's right edge would overflow them, and so would one magnified until its
+    /// corners lie far beyond the screen.
     pixman_transform_t transform;
     /// No more than a whole shift, by `shift_x` and `shift_y`; the transform is then not needed.
     bool shifted = false;
@@ -25,7 +27,8 @@ struct Mapping {
     bool texel_for_pixel = false;
 };
 
-/// Nothing for a quad with no area. The quad is a parallelogram, as any rectangle placed by an affine transform is.
-std::optional<Mapping> mapping(const engine::Vertex* corners, engine::PixelSize texture);
+/// For a quad drawn within `within`. Nothing for a quad with no area, or with a corner that is not a number. The quad
+/// is a parallelogram, as any rectangle placed by an affine transform is.
+std::optional<Mapping> mapping(const engine::Vertex* corners, engine::PixelSize texture, const PixelBox& within);
 
 }  // namespace host::cpu

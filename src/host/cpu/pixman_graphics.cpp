@@ -203,13 +203,10 @@ void PixmanGraphics::present(std::span<const engine::Rect> changed) {
     std::vector<SDL_Rect> rects;
     for (const engine::Rect& rect : changed) {
         // Outwards to whole pixels.
-        const auto edge = [](double value, int most) {
-            return static_cast<int>(std::clamp(value, 0.0, static_cast<double>(most)));
-        };
-        const int left = edge(std::floor(rect.left), size.width);
-        const int top = edge(std::floor(rect.top), size.height);
-        const int right = edge(std::ceil(rect.right), size.width);
-        const int bottom = edge(std::ceil(rect.bottom), size.height);
+        const int left = pixel_within(std::floor(rect.left), 0, size.width);
+        const int top = pixel_within(std::floor(rect.top), 0, size.height);
+        const int right = pixel_within(std::ceil(rect.right), 0, size.width);
+        const int bottom = pixel_within(std::ceil(rect.bottom), 0, size.height);
         if (right > left && bottom > top) {
             rects.push_back({left, top, right - left, bottom - top});
         }
