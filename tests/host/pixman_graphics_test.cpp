@@ -1,12 +1,15 @@
 #include <SDL.h>
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <numbers>
 #include <sstream>
+#include <thread>
 
 #include "host/cpu/pixman_graphics.hpp"
+#include "host/cpu/pool.hpp"
 #include "host/scripted/virtual_host.hpp"
 
 namespace host {
@@ -244,6 +247,35 @@ TEST(PixmanGraphics, KeepsAtMostOneTargetOfScratchHoweverTheThreadsShareTheFrame
     EXPECT_LE(kept, sizeof(Pixel) * screen.width * screen.height);
     frames();
     EXPECT_EQ(graphics.kept_for_drawing(), kept);
+}
+
+TEST(PixmanGraphicsPool, ABandThatThrowsGivesUpItsFrameInALineAndTheNextFrameDrawsWhole) {
+    const struct {
+        const char* name;
+        int threads;
+        bool on_caller;
+    } cases[] = {{"alone", 1, true}, {"on the calling thread", 4, true}, {"on another", 4, false}};
+    for (const auto& [name, threads, on_caller] : cases) {
+        cpu::Pool pool(threads);
+        const std::thread::id caller = std::this_thread::get_id();
+        std::atomic<bool> thrown = false;
+        testing::internal::CaptureStderr();
+        EXPECT_NO_THROW(pool.run(12, [&](int) {
+            const bool here = std::this_thread::get_id() == caller;
+            if (here == on_caller && !thrown.exchange(true)) {
+                thrown.notify_all();
+                throw std::runtime_error("out of scratch");
+            }
+            // So that another thread takes a band before the caller has taken them all.
+            if (here) {
+                thrown.wait(false);
+            }
+        })) << name;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "a frame was given up: out of scratch\n") << name;
+        std::atomic<int> drawn = 0;
+        pool.run(12, [&](int) { ++drawn; });
+        EXPECT_EQ(drawn, 12) << name;
+    }
 }
 
 /// The shared libraries this process has mapped that drive a graphics device.

@@ -70,6 +70,7 @@ struct PixmanGraphics::State {
     Pixel* scratch_for(std::size_t pixels) {
         if (pixels > scratch_pixels) {
             scratch.reset();
+            scratch_pixels = 0;
             scratch = std::make_unique_for_overwrite<Pixel[]>(pixels);  // pages are touched only where drawn on
             scratch_pixels = pixels;
         }
@@ -92,19 +93,6 @@ struct PixmanGraphics::State {
                 {surface->w, surface->h},
                 to_pixman(surface->format->format)};
     }
-
-    void run_bands(int count, const std::function<void(int)>& job) {
-        if (count <= 1 || threads <= 1) {
-            for (int band = 0; band < count; ++band) {
-                job(band);
-            }
-            return;
-        }
-        if (!pool) {
-            pool = std::make_unique<cpu::Pool>(threads);
-        }
-        pool->run(count, job);
-    }
 };
 
 PixmanGraphics::PixmanGraphics(std::function<SDL_Window&()> window, int threads) : PixmanGraphics({0, 0}, threads) {
@@ -120,6 +108,7 @@ PixmanGraphics::PixmanGraphics(PixelSize screen, int threads)
     state_->threads = threads > 0
                           ? threads
                           : std::min(most_threads, static_cast<int>(std::max(1U, std::thread::hardware_concurrency())));
+    state_->pool = std::make_unique<cpu::Pool>(state_->threads);
 }
 
 PixmanGraphics::~PixmanGraphics() = default;
@@ -170,7 +159,7 @@ void PixmanGraphics::draw(TextureId target, const engine::DrawList& list, std::o
             : static_cast<int>(std::min<std::int64_t>(rows / rows_per_band, area / pixels_per_band));
     const int bands = std::clamp(worth_threads, 1, bands_per_thread * state_->threads);
     Pixel* scratch = state_->scratch_for(static_cast<std::size_t>(rows) * canvas.size.width);
-    state_->run_bands(bands, [&](int band) {
+    state_->pool->run(bands, [&](int band) {
         const int first = rows * band / bands;
         cpu::Band drawing(canvas, {0, top + first, canvas.size.width, top + rows * (band + 1) / bands},
                           scratch + static_cast<std::ptrdiff_t>(first) * canvas.size.width);

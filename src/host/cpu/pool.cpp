@@ -1,12 +1,34 @@
 #include "host/cpu/pool.hpp"
 
-namespace host::cpu {
+#include <iostream>
+#include <utility>
 
-Pool::Pool(int threads) {
-    for (int i = 1; i < threads; ++i) {
-        workers_.emplace_back([this] { work(); });
+namespace host::cpu {
+namespace {
+
+/// What `job` threw for `band`; nothing when it ended well.
+std::exception_ptr failure_of(const std::function<void(int)>& job, int band) {
+    try {
+        job(band);
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+void give_up(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        std::cerr << "a frame was given up: " << error.what() << '\n';
+    } catch (...) {
+        std::cerr << "a frame was given up: a band of it failed\n";
     }
 }
+
+}  // namespace
+
+Pool::Pool(int threads) : threads_(threads) {}
 
 Pool::~Pool() {
     {
@@ -17,6 +39,18 @@ Pool::~Pool() {
 }
 
 void Pool::run(int count, const std::function<void(int)>& job) {
+    if (count <= 1 || threads_ <= 1) {
+        for (int band = 0; band < count; ++band) {
+            if (const std::exception_ptr failure = failure_of(job, band)) {
+                give_up(failure);
+                return;
+            }
+        }
+        return;
+    }
+    while (static_cast<int>(workers_.size()) < threads_ - 1) {
+        workers_.emplace_back([this] { work(); });
+    }
     std::unique_lock lock(mutex_);
     job_ = &job;
     count_ = count;
@@ -26,6 +60,11 @@ void Pool::run(int count, const std::function<void(int)>& job) {
     take(lock);
     done_.wait(lock, [&] { return next_ == count_ && busy_ == 0; });
     job_ = nullptr;
+    const std::exception_ptr failure = std::exchange(failure_, nullptr);
+    lock.unlock();
+    if (failure) {
+        give_up(failure);
+    }
 }
 
 void Pool::work() {
@@ -45,9 +84,15 @@ void Pool::take(std::unique_lock<std::mutex>& lock) {
         const int band = next_++;
         ++busy_;
         lock.unlock();
-        (*job_)(band);
+        const std::exception_ptr failure = failure_of(*job_, band);
         lock.lock();
         --busy_;
+        if (failure) {
+            if (!failure_) {
+                failure_ = failure;
+            }
+            next_ = count_;
+        }
     }
     done_.notify_all();
 }
