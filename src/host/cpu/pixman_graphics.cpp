@@ -48,6 +48,7 @@ pixman_format_code_t to_pixman(std::uint32_t format) {
         case SDL_PIXELFORMAT_ABGR8888: return PIXMAN_a8b8g8r8;
         case SDL_PIXELFORMAT_BGR888: return PIXMAN_x8b8g8r8;
         case SDL_PIXELFORMAT_RGB565: return PIXMAN_r5g6b5;
+        case SDL_PIXELFORMAT_ARGB2101010: return PIXMAN_x2r10g10b10;  // a window's alpha is not shown
         default: break;
     }
     throw std::runtime_error(fmt::format("cannot draw on a window of pixel format {}", SDL_GetPixelFormatName(format)));
@@ -86,7 +87,7 @@ struct PixmanGraphics::State {
         }
         SDL_Surface* surface = SDL_GetWindowSurface(&window());
         if (!surface) {
-            throw std::runtime_error(fmt::format("cannot draw on the window: {}", SDL_GetError()));
+            throw std::runtime_error(fmt::format("the window has no surface to draw on ({})", SDL_GetError()));
         }
         return {static_cast<std::uint32_t*>(surface->pixels),
                 surface->pitch,

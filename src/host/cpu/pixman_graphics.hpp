@@ -27,7 +27,8 @@ public:
     void draw(engine::TextureId target, const engine::DrawList& list, std::optional<engine::Pixel> clear) override;
     engine::Bitmap read_pixels(engine::TextureId target) override;
 
-    /// The window surface's, or the screen of its own.
+    /// The window surface's, or the screen of its own. Throws `std::runtime_error` when the window has no surface, as
+    /// where SDL knows no format for its pixels, or one in a format that this cannot draw.
     [[nodiscard]] engine::PixelSize screen_size() override;
     void present(std::span<const engine::Rect> changed) override;
     /// The bytes that drawing keeps from one frame to the next besides the targets: at most a pixel for each of the
