@@ -168,6 +168,27 @@ INSTANTIATE_TEST_SUITE_P(
              {{31.3, 23.6}, 1.2e5, 9e4, 17, orange, {0.4, 0.45}, {0.6, 0.55}}}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+TEST(PixmanGraphics, EachEdgeOfAClipFallsOnTheNearestPixelAsOnTheGpu) {
+    VirtualHost gpu_host{{.screen = target_size, .renderer = Renderer::gpu}};
+    PixmanGraphics cpu{target_size};
+    const Placement everywhere{{32, 24}, 64, 48, 0, opaque};
+    const DrawList clipped =
+        list_of(engine::no_texture, engine::blend::normal, {everywhere.corners()}, Rect{10.4, 5.6, 20.5, 30.49});
+    for (engine::Graphics* graphics : std::initializer_list<engine::Graphics*>{&gpu_host.graphics, &cpu}) {
+        const TextureId target = graphics->create_target(target_size);
+        graphics->draw(target, clipped, backdrop);
+        const Bitmap drawn = graphics->read_pixels(target);
+        for (const auto& [x, y, inside] : {std::tuple{10, 6, true},
+                                           {9, 6, false},
+                                           {20, 29, true},
+                                           {21, 29, false},
+                                           {15, 5, false},
+                                           {15, 30, false}}) {
+            EXPECT_EQ(drawn.at(x, y) != backdrop, inside) << x << ", " << y;
+        }
+    }
+}
+
 /// Beyond what the GPU places faithfully, so each is drawn on its own.
 TEST(PixmanGraphics, CornersBeyondTheReachOfAnIntAreDrawnAsFarAsTheTargetShowsThem) {
     PixmanGraphics graphics(target_size);

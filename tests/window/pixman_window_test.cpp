@@ -57,18 +57,22 @@ TEST(PixmanWindow, WhereItCannotDrawAutoTakesTheGpuAndAskingForItEndsInALine) {
     } displays[] = {{30, "the window has no surface to draw on"},
                     {15, "cannot draw on a window of pixel format SDL_PIXELFORMAT_RGB555"}};
     for (const auto& [depth, why] : displays) {
+        // Each until it ends or has started, so that a game that draws after all is ended too.
         const auto outcome = test::run_shell(fmt::format(
             R"(cd {0}; mkdir {1}; export XDG_DATA_HOME=$PWD/{1}
                xvfb-run --auto-servernum --server-args="-screen 0 640x480x{1} -noreset" sh -c '
-                   quendalo-play --renderer cpu 2>&1; echo "status $?"
-                   quendalo-play >log 2>&1 & game=$!
-                   until [ -f $XDG_DATA_HOME/quendalo/play/documents/session.dat ] || ! kill -0 $game; do sleep 0.05; done
-                   kill $game; wait $game; echo "status $?"; cat log')",
+                   for renderer in cpu auto; do
+                       quendalo-play --renderer $renderer >log 2>&1 & game=$!
+                       until [ -f $XDG_DATA_HOME/quendalo/play/documents/session.dat ] || ! kill -0 $game; do
+                           sleep 0.05
+                       done
+                       kill $game 2>/dev/null; wait $game; echo "status $?"; cat log
+                   done')",
             home.path().string(), depth));
         ASSERT_GE(outcome.lines.size(), 4U) << depth;
-        EXPECT_THAT(outcome.lines[0],
+        EXPECT_EQ(outcome.lines[0], "status 1") << "a failing status, and one line";
+        EXPECT_THAT(outcome.lines[1],
                     StartsWith("quendalo-play: --renderer cpu cannot draw here: " + std::string(why)));
-        EXPECT_EQ(outcome.lines[1], "status 1") << "one line, and a failing status";
         EXPECT_EQ(outcome.lines[2], "status 0") << testing::PrintToString(outcome.lines);
         EXPECT_THAT(outcome.lines, testing::Contains(testing::AllOf(
                                        StartsWith("drawing on the graphics device: GL's renderer is "),
