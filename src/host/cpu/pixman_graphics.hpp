@@ -14,8 +14,8 @@ namespace host {
 /// threads. It needs no graphics device and loads no GL library.
 class PixmanGraphics : public ScreenGraphics {
 public:
-    /// Draws the screen into `window`'s surface, first asked for when the screen is drawn and again after a resize, and
-    /// presents it with update rectangles. The window must outlive this. `threads` 0: one for each core.
+    /// Draws the screen into `window`'s surface, first asked for when the screen is drawn or measured and again after a
+    /// resize, and presents it with update rectangles. The window must outlive this. `threads` 0: one for each core.
     explicit PixmanGraphics(std::function<SDL_Window&()> window, int threads = 0);
     /// A screen of its own, of `screen` pixels, that is never shown.
     explicit PixmanGraphics(engine::PixelSize screen, int threads = 0);
