@@ -1,8 +1,8 @@
 #include "allocations.hpp"
 #include "benchmarks.hpp"
 #include "game/steps.hpp"
-#include "host/sdl_blend.hpp"
-#include "host/sdl_graphics.hpp"
+#include "host/gpu/sdl_blend.hpp"
+#include "host/gpu/sdl_graphics.hpp"
 #include "measure.hpp"
 #include "watched_party.hpp"
 

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/text.hpp"
-#include "host/sdl_graphics.hpp"
+#include "host/gpu/sdl_graphics.hpp"
 #include "report.hpp"
 #include "support/party.hpp"
 

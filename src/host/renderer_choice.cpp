@@ -9,11 +9,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <fmt/core.h>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <poll.h>
 #include <stdexcept>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -71,6 +74,24 @@ ProbedRenderer probe_window(WindowPlace place) {
 
 namespace {
 
+/// The threads of this process; none where that cannot be told.
+std::ptrdiff_t thread_count() {
+    std::error_code unreadable;
+    return std::distance(std::filesystem::directory_iterator("/proc/self/task", unreadable),
+                         std::filesystem::directory_iterator());
+}
+
+/// In the child: ends with the parent, and never through the parent's exit handlers. Xlib ends a process that loses
+/// its display with `exit`, which would otherwise run them here, and write out what the parent's streams hold again.
+void stay_apart_from(pid_t parent) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) {
+        ::_exit(EXIT_FAILURE);
+    }
+    // Registered last, so it runs first.
+    std::atexit([] { ::_exit(EXIT_FAILURE); });
+}
+
 /// In the child: writes the probe's answer as its kind's number, a line feed and the detail, and ends.
 [[noreturn]] void answer_from_child(int answer, const std::function<ProbedRenderer()>& probe) {
     ProbedRenderer found;
@@ -120,10 +141,6 @@ bool read_until(int from, std::chrono::steady_clock::time_point deadline, std::s
 
 }  // namespace
 
-std::string_view name_of(Renderer renderer) {
-    return renderer == Renderer::cpu ? "cpu" : "gpu";
-}
-
 std::string RendererChoice::line() const {
     return fmt::format("drawing on the {}: {}", renderer == Renderer::cpu ? "processor" : "graphics device", reason);
 }
@@ -153,11 +170,18 @@ RendererProbe::RendererProbe(std::optional<Renderer> asked, WindowPlace place) {
 }
 
 void RendererProbe::start(const std::function<ProbedRenderer()>& probe, std::chrono::milliseconds longest) {
+    // A child forked while another thread holds a lock, the allocator's say, would wait for it for ever.
+    if (const std::ptrdiff_t threads = thread_count(); threads > 1) {
+        throw std::logic_error(fmt::format(
+            "the renderer's probe forks, so it starts before any thread does, not beside {} threads", threads));
+    }
     deadline_ = std::chrono::steady_clock::now() + longest;
     std::array<int, 2> ends{};
     if (::pipe2(ends.data(), O_CLOEXEC) == 0) {
+        const pid_t parent = ::getpid();
         child_ = ::fork();
         if (child_ == 0) {
+            stay_apart_from(parent);
             ::close(ends[0]);
             answer_from_child(ends[1], probe);
         }

@@ -39,7 +39,8 @@ inline constexpr std::chrono::milliseconds longest_probe = std::chrono::seconds(
 
 /// A choice under way: a probe that runs in a child process, so that whatever it loads stays out of this one, while
 /// this one goes on with other work. A child that ends without an answer, or gives none within `longest` of its start,
-/// leaves the processor, which needs no driver. Start one before this process starts a thread.
+/// leaves the processor, which needs no driver. The child ends with this process. Start one before this process starts
+/// a thread: it throws `std::logic_error` beside another.
 class RendererProbe {
 public:
     explicit RendererProbe(const std::function<ProbedRenderer()>& probe,
@@ -70,7 +71,5 @@ RendererChoice choose_in_child(const std::function<ProbedRenderer()>& probe,
 
 /// `asked`, or what a window in `place` gets when nothing is asked.
 RendererChoice choose_renderer(std::optional<Renderer> asked, WindowPlace place);
-
-[[nodiscard]] std::string_view name_of(Renderer renderer);
 
 }  // namespace host

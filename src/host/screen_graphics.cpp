@@ -1,11 +1,21 @@
 #include "host/screen_graphics.hpp"
 
+#include <cstdint>
+#include <malloc.h>
+#include <utility>
+
 #include "host/fonts.hpp"
 #include "host/image_files.hpp"
 
 namespace host {
+namespace {
 
-ScreenGraphics::ScreenGraphics() : fonts_(std::make_unique<Fonts>()) {}
+/// A texture of this size, freed, leaves pages with the allocator that are worth handing back.
+constexpr std::int64_t pixels_worth_returning = 512 * 512;
+
+}  // namespace
+
+ScreenGraphics::ScreenGraphics(Renderer renderer) : fonts_(std::make_unique<Fonts>()), renderer_(renderer) {}
 
 ScreenGraphics::~ScreenGraphics() = default;
 
@@ -37,6 +47,18 @@ engine::PixelSize ScreenGraphics::measure_text(const engine::TextLayout& layout)
 
 std::optional<engine::Bitmap> ScreenGraphics::render_text(const engine::TextLayout& layout) {
     return fonts_->render(layout);
+}
+
+void ScreenGraphics::texture_freed(engine::PixelSize size) {
+    large_texture_freed_ = large_texture_freed_ || std::int64_t{size.width} * size.height >= pixels_worth_returning;
+}
+
+void ScreenGraphics::return_freed_memory() {
+#ifdef __GLIBC__
+    if (std::exchange(large_texture_freed_, false)) {
+        malloc_trim(0);
+    }
+#endif
 }
 
 }  // namespace host

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/ports/graphics.hpp"
+#include "host/renderer.hpp"
 
 namespace host {
 
@@ -13,10 +14,10 @@ class Fonts;
 
 /// A graphics port with a screen of its own: what `draw` draws on with `no_texture`. The screen keeps its pixels from
 /// one frame to the next, so a frame need only draw what changed. Files and text are the same on every back end, so
-/// they are done here; the back ends draw.
+/// they are done here, and so is what becomes of the memory that textures leave; the back ends draw.
 class ScreenGraphics : public engine::Graphics {
 public:
-    ScreenGraphics();
+    explicit ScreenGraphics(Renderer renderer);
     ~ScreenGraphics() override;
 
     std::optional<engine::PixelSize> image_size(const std::filesystem::path& file) override;
@@ -25,16 +26,21 @@ public:
     engine::PixelSize measure_text(const engine::TextLayout& layout) override;
     std::optional<engine::Bitmap> render_text(const engine::TextLayout& layout) override;
 
+    /// The pixels of the screen: for a window, as many as it shows. Throws when the screen cannot be drawn on.
+    [[nodiscard]] virtual engine::PixelSize screen_size() = 0;
     /// Shows the screen. Only what lies within `changed` (in the screen's pixels) differs from what was shown last.
     virtual void present(std::span<const engine::Rect> changed) = 0;
-    /// Hands back to the system the memory that freed textures left with the allocator. It may take a few milliseconds,
-    /// so the host calls it once a frame has been shown.
-    virtual void return_freed_memory() {}
+    /// Hands back to the system the pages that large textures destroyed since the last call left with the allocator,
+    /// which over many games add up. It may take a few milliseconds, so the host calls it once a frame has been shown.
+    void return_freed_memory();
     /// "gpu" or "cpu", for the log.
-    [[nodiscard]] virtual std::string_view name() const = 0;
-
+    [[nodiscard]] std::string_view name() const { return name_of(renderer_); }
     /// Where a picture that does not decode, or decodes with warnings, is told of, in one line.
     void report_pictures_to(std::function<void(std::string_view)> log) { log_ = std::move(log); }
+
+protected:
+    /// For each texture that a back end destroys.
+    void texture_freed(engine::PixelSize size);
 
 private:
     std::unique_ptr<Fonts> fonts_;
@@ -48,6 +54,8 @@ private:
 
         friend bool operator==(const Told&, const Told&) = default;
     } told_;
+    Renderer renderer_;
+    bool large_texture_freed_ = false;
 };
 
 }  // namespace host

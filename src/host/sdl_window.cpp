@@ -124,22 +124,8 @@ SDL_Renderer& SdlWindow::renderer() const {
     return *renderer_;
 }
 
-engine::PixelSize SdlWindow::drawable_size() const {
-    engine::PixelSize size;
-    if (renderer_) {
-        SDL_GL_GetDrawableSize(window_, &size.width, &size.height);
-    } else {
-        SDL_GetWindowSizeInPixels(window_, &size.width, &size.height);
-    }
-    return size;
-}
-
 void SdlWindow::open(const std::string& title, engine::PixelSize size, unsigned window_flags,
                      std::optional<unsigned> renderer_flags) {
-    if (!renderer_flags) {
-        // Left to itself, SDL would show the window's surface through a GL texture of its own.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    }
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                SDL_WINDOW_HIDDEN | window_flags);
     if (!window_) {

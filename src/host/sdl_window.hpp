@@ -12,9 +12,6 @@ struct SDL_Window;
 
 namespace host {
 
-/// A window for one of the back ends: with SDL's accelerated renderer for the GPU, and with neither a renderer nor GL
-/// for the processor, which draws into the window's surface. Opening one throws, saying what is missing, when there is
-/// no accelerated renderer to be had.
 /// SDL's video on the desktop, from before a window is opened, so that the display is reached while other work goes on.
 /// Throws when there is no display.
 class DesktopVideo {
@@ -25,6 +22,9 @@ public:
     ~DesktopVideo();
 };
 
+/// A window for one of the back ends: with SDL's accelerated renderer for the GPU, and with neither a renderer nor GL
+/// for the processor, which draws into the window's surface. Opening one throws, saying what is missing, when there is
+/// no accelerated renderer to be had.
 class SdlWindow {
 public:
     /// One that is never shown and needs no display.
@@ -39,8 +39,6 @@ public:
     [[nodiscard]] SDL_Window& window() const { return *window_; }
     /// Throws for a window of the processor's back end.
     [[nodiscard]] SDL_Renderer& renderer() const;
-    /// The pixels that are drawn on.
-    [[nodiscard]] engine::PixelSize drawable_size() const;
 
 private:
     SdlWindow();

@@ -1,12 +1,15 @@
 #include <SDL.h>
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <numbers>
 #include <sstream>
+#include <thread>
 
-#include "host/pixman_graphics.hpp"
+#include "host/cpu/pixman_graphics.hpp"
+#include "host/cpu/pool.hpp"
 #include "host/scripted/virtual_host.hpp"
 
 namespace host {
@@ -156,8 +159,59 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ShrunkToAPixelFarFromTheCorner",
              Picture::coloured,
              engine::blend::normal,
-             {{50.5, 40.5}, 0.02, 0.02, 0, opaque}}),
+             {{50.5, 40.5}, 0.02, 0.02, 0, opaque}},
+        // Its corners lie so far beyond the target that, counted from them, its pixels would overflow it too.
+        Case{"MagnifiedFarPastTheTarget", Picture::coloured, engine::blend::normal, {{32, 24}, 2e5, 1.5e5, 0, opaque}},
+        Case{"MagnifiedTurnedAndTinted",
+             Picture::coloured,
+             engine::blend::normal,
+             {{31.3, 23.6}, 1.2e5, 9e4, 17, orange, {0.4, 0.45}, {0.6, 0.55}}}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(PixmanGraphics, EachEdgeOfAClipFallsOnTheNearestPixelAsOnTheGpu) {
+    VirtualHost gpu_host{{.screen = target_size, .renderer = Renderer::gpu}};
+    PixmanGraphics cpu{target_size};
+    const Placement everywhere{{32, 24}, 64, 48, 0, opaque};
+    const DrawList clipped =
+        list_of(engine::no_texture, engine::blend::normal, {everywhere.corners()}, Rect{10.4, 5.6, 20.5, 30.49});
+    for (engine::Graphics* graphics : std::initializer_list<engine::Graphics*>{&gpu_host.graphics, &cpu}) {
+        const TextureId target = graphics->create_target(target_size);
+        graphics->draw(target, clipped, backdrop);
+        const Bitmap drawn = graphics->read_pixels(target);
+        for (const auto& [x, y, inside] : {std::tuple{10, 6, true},
+                                           {9, 6, false},
+                                           {20, 29, true},
+                                           {21, 29, false},
+                                           {15, 5, false},
+                                           {15, 30, false}}) {
+            EXPECT_EQ(drawn.at(x, y) != backdrop, inside) << x << ", " << y;
+        }
+    }
+}
+
+/// Beyond what the GPU places faithfully, so each is drawn on its own.
+TEST(PixmanGraphics, CornersBeyondTheReachOfAnIntAreDrawnAsFarAsTheTargetShowsThem) {
+    PixmanGraphics graphics(target_size);
+    const TextureId picture = graphics.create_texture(white_picture());
+    const struct {
+        const char* name;
+        TextureId texture;
+        Placement placement;
+        std::optional<Pixel> everywhere;  ///< none: nothing is drawn
+    } cases[] = {
+        {"a fill", engine::no_texture, {{32, 24}, 2e10, 3e10, 30, faded}, Pixel{148, 168, 188, 255}},
+        {"a picture's middle", picture, {{32, 24}, 2e10, 2e10, 0, opaque}, Pixel{255, 255, 255, 255}},
+        {"a picture's clear corner", picture, {{1e10, 1e10}, 2e10, 2e10, 0, opaque}, backdrop},
+        {"a corner that is not a number", picture, {{NAN, 24}, 30, 30, 0, opaque}, std::nullopt},
+    };
+    for (const auto& [name, texture, placement, everywhere] : cases) {
+        graphics.draw(engine::no_texture, list_of(texture, engine::blend::normal, {placement.corners()}), backdrop);
+        const Bitmap drawn = graphics.read_pixels(engine::no_texture);
+        for (const Pixel& pixel : drawn.pixels) {
+            ASSERT_EQ(pixel, everywhere.value_or(backdrop)) << name;
+        }
+    }
+}
 
 /// Many overlapping quads of every kind, some clipped, over a screen tall enough for many bands.
 DrawList busy_list(TextureId picture) {
@@ -214,6 +268,35 @@ TEST(PixmanGraphics, KeepsAtMostOneTargetOfScratchHoweverTheThreadsShareTheFrame
     EXPECT_LE(kept, sizeof(Pixel) * screen.width * screen.height);
     frames();
     EXPECT_EQ(graphics.kept_for_drawing(), kept);
+}
+
+TEST(PixmanGraphicsPool, ABandThatThrowsGivesUpItsFrameInALineAndTheNextFrameDrawsWhole) {
+    const struct {
+        const char* name;
+        int threads;
+        bool on_caller;
+    } cases[] = {{"alone", 1, true}, {"on the calling thread", 4, true}, {"on another", 4, false}};
+    for (const auto& [name, threads, on_caller] : cases) {
+        cpu::Pool pool(threads);
+        const std::thread::id caller = std::this_thread::get_id();
+        std::atomic<bool> thrown = false;
+        testing::internal::CaptureStderr();
+        EXPECT_NO_THROW(pool.run(12, [&](int) {
+            const bool here = std::this_thread::get_id() == caller;
+            if (here == on_caller && !thrown.exchange(true)) {
+                thrown.notify_all();
+                throw std::runtime_error("out of scratch");
+            }
+            // So that another thread takes a band before the caller has taken them all.
+            if (here) {
+                thrown.wait(false);
+            }
+        })) << name;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "a frame was given up: out of scratch\n") << name;
+        std::atomic<int> drawn = 0;
+        pool.run(12, [&](int) { ++drawn; });
+        EXPECT_EQ(drawn, 12) << name;
+    }
 }
 
 /// The shared libraries this process has mapped that drive a graphics device.

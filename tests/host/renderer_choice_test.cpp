@@ -1,12 +1,16 @@
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -104,6 +108,62 @@ TEST(RendererChoice, TheProbeWorksWhileTheCallerDoesAndIsEndedUnanswered) {
     int status = 0;
     EXPECT_EQ(waitpid(-1, &status, WNOHANG), -1) << "no child is left, running or ended";
     EXPECT_EQ(errno, ECHILD);
+}
+
+TEST(RendererChoice, TheProbesChildNeverRunsTheExitHandlersOfThisProcess) {
+    const host::TemporaryDirectory folder;
+    const auto path = folder.path() / "written";
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs("written once\n", file);  // held in the stream's buffer until it is closed
+    // As Xlib ends a process whose display is lost.
+    EXPECT_EQ(host::choose_in_child([]() -> ProbedRenderer { std::exit(EXIT_SUCCESS); }).line(),
+              "drawing on the processor: the graphics driver gave no answer");
+    std::fclose(file);
+    std::stringstream text;
+    text << std::ifstream(path).rdbuf();
+    EXPECT_EQ(text.str(), "written once\n");
+}
+
+TEST(RendererChoice, TheProbesChildEndsWithTheProcessThatStartedIt) {
+    std::array<int, 2> pids{};
+    ASSERT_EQ(pipe(pids.data()), 0);
+    const pid_t starter = fork();
+    ASSERT_GE(starter, 0);
+    if (starter == 0) {
+        const host::RendererProbe probe([&]() -> ProbedRenderer {
+            const pid_t self = getpid();
+            (void)!write(pids[1], &self, sizeof self);
+            pause();
+            return {};
+        });
+        pause();
+        _exit(EXIT_SUCCESS);
+    }
+    close(pids[1]);
+    pid_t child = 0;
+    ASSERT_EQ(read(pids[0], &child, sizeof child), static_cast<ssize_t>(sizeof child));
+    close(pids[0]);
+    const int watched = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+    ASSERT_GE(watched, 0);
+    kill(starter, SIGKILL);
+    waitpid(starter, nullptr, 0);
+    pollfd ended{watched, POLLIN, 0};
+    constexpr int longest_wait_ms = 60'000;  // it ends at once, or never
+    EXPECT_EQ(poll(&ended, 1, longest_wait_ms), 1) << "the probe's child outlived the process that started it";
+    kill(child, SIGKILL);
+    close(watched);
+}
+
+TEST(RendererChoice, TheProbeStartsOnlyWhileThisProcessHasOneThread) {
+    std::atomic<bool> done = false;
+    std::jthread other([&] { done.wait(false); });
+    EXPECT_THROW(host::RendererProbe([] {
+                     return ProbedRenderer{ProbedRenderer::gl, "AMD Radeon"};
+                 }),
+                 std::logic_error);
+    done = true;
+    done.notify_all();
 }
 
 TEST(RendererChoice, WhatIsAskedForNeedsNoProbe) {

@@ -1,10 +1,13 @@
 // Under Xvfb: what the processor's back end shows, read back from the X server.
 
 #include <SDL.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "host/pixman_graphics.hpp"
+#include "host/cpu/pixman_graphics.hpp"
+#include "host/directories.hpp"
 #include "shown_pixels.hpp"
+#include "support/process.hpp"
 
 namespace {
 
@@ -39,6 +42,42 @@ TEST(PixmanWindow, PresentShowsWhatChangedAndNothingElse) {
     }
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+/// On displays of their own, whose windows the processor cannot draw on: SDL knows no format for a 30-bit visual, and
+/// pixman would draw on 15-bit pixels but this does not. Their GL rasterises in software, so `auto` would take the
+/// processor if it could.
+TEST(PixmanWindow, WhereItCannotDrawAutoTakesTheGpuAndAskingForItEndsInALine) {
+    using testing::HasSubstr;
+    using testing::StartsWith;
+    const host::TemporaryDirectory home;
+    const struct {
+        int depth;
+        const char* why;
+    } displays[] = {{30, "the window has no surface to draw on"},
+                    {15, "cannot draw on a window of pixel format SDL_PIXELFORMAT_RGB555"}};
+    for (const auto& [depth, why] : displays) {
+        // Each until it ends or has started, so that a game that draws after all is ended too.
+        const auto outcome = test::run_shell(fmt::format(
+            R"(cd {0}; mkdir {1}; export XDG_DATA_HOME=$PWD/{1}
+               xvfb-run --auto-servernum --server-args="-screen 0 640x480x{1} -noreset" sh -c '
+                   for renderer in cpu auto; do
+                       quendalo-play --renderer $renderer >log 2>&1 & game=$!
+                       until [ -f $XDG_DATA_HOME/quendalo/play/documents/session.dat ] || ! kill -0 $game; do
+                           sleep 0.05
+                       done
+                       kill $game 2>/dev/null; wait $game; echo "status $?"; cat log
+                   done')",
+            home.path().string(), depth));
+        ASSERT_GE(outcome.lines.size(), 4U) << depth;
+        EXPECT_EQ(outcome.lines[0], "status 1") << "a failing status, and one line";
+        EXPECT_THAT(outcome.lines[1],
+                    StartsWith("quendalo-play: --renderer cpu cannot draw here: " + std::string(why)));
+        EXPECT_EQ(outcome.lines[2], "status 0") << testing::PrintToString(outcome.lines);
+        EXPECT_THAT(outcome.lines, testing::Contains(testing::AllOf(
+                                       StartsWith("drawing on the graphics device: GL's renderer is "),
+                                       HasSubstr(", but the processor cannot draw here: " + std::string(why)))));
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <fmt/core.h>
 #include <glm/common.hpp>
 #include <malloc.h>
 #include <random>
@@ -15,9 +16,9 @@
 
 #include "engine/display/text.hpp"
 #include "host/c_handle.hpp"
+#include "host/cpu/pixman_graphics.hpp"
 #include "host/directories.hpp"
-#include "host/pixman_graphics.hpp"
-#include "host/sdl_graphics.hpp"
+#include "host/gpu/sdl_graphics.hpp"
 
 namespace host {
 
@@ -65,12 +66,13 @@ Rect letterbox(engine::PixelSize screen, engine::PixelSize window) {
 DesktopHost::DesktopHost(const DesktopOptions& options, const engine::Config& config)
     : renderer_(options.renderer, WindowPlace::desktop),
       device_(device_profile(options.device), prepare_directories(checked_resources(), options.data_dir)),
-      window_(SdlWindow::on_desktop(options.title, device_.info().pixels, renderer_.answer().renderer)),
-      graphics_(make_graphics(renderer_.answer().renderer)),
+      drawing_(renderer_.answer()),
+      window_(SdlWindow::on_desktop(options.title, device_.info().pixels, drawing_.renderer)),
+      graphics_(make_graphics(options)),
       transport_(options.ca_file),
       plugins_(options.data_dir / "plugin_calls.log"),
       engine_({device_, *graphics_, mixer_, transport_, plugins_}, config, std::random_device()()) {
-    device_.log(renderer_.answer().line());
+    device_.log(drawing_.line());
     graphics_->report_pictures_to([this](std::string_view line) { device_.log(line); });
     device_.on_alert = [this](const engine::Alert& alert) {
         sheet_ = std::make_unique<AlertSheet>(*graphics_, device_.directories().resources, alert);
@@ -82,11 +84,23 @@ DesktopHost::DesktopHost(const DesktopOptions& options, const engine::Config& co
     SDL_StopTextInput();
 }
 
-std::unique_ptr<ScreenGraphics> DesktopHost::make_graphics(Renderer renderer) {
-    if (renderer == Renderer::cpu) {
-        return std::make_unique<PixmanGraphics>([this]() -> SDL_Window& { return window_->window(); });
+std::unique_ptr<ScreenGraphics> DesktopHost::make_graphics(const DesktopOptions& options) {
+    if (drawing_.renderer == Renderer::gpu) {
+        return std::make_unique<SdlGraphics>([this]() -> SDL_Renderer& { return window_->renderer(); });
     }
-    return std::make_unique<SdlGraphics>([this]() -> SDL_Renderer& { return window_->renderer(); });
+    try {
+        auto graphics = std::make_unique<PixmanGraphics>([this]() -> SDL_Window& { return window_->window(); });
+        (void)graphics->screen_size();
+        return graphics;
+    } catch (const std::runtime_error& error) {
+        if (options.renderer) {
+            throw std::runtime_error(fmt::format("--renderer cpu cannot draw here: {}", error.what()));
+        }
+        drawing_ = {Renderer::gpu,
+                    fmt::format("{}, but the processor cannot draw here: {}", drawing_.reason, error.what())};
+    }
+    window_ = SdlWindow::on_desktop(options.title, device_.info().pixels, Renderer::gpu);
+    return make_graphics(options);
 }
 
 void DesktopHost::start() {
@@ -220,7 +234,7 @@ void DesktopHost::draw() {
 }
 
 engine::PixelSize DesktopHost::drawable_size() const {
-    return window_->drawable_size();
+    return graphics_->screen_size();
 }
 
 }  // namespace host

@@ -45,7 +45,9 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    [[nodiscard]] std::unique_ptr<ScreenGraphics> make_graphics(Renderer renderer);
+    /// The back end of `drawing_`, on `window_`: the GPU's in place of the processor's, reopening the window, where the
+    /// processor cannot draw on it and was not asked for. Throws where it was.
+    [[nodiscard]] std::unique_ptr<ScreenGraphics> make_graphics(const DesktopOptions& options);
 
     void set_icon();
     /// Sleeps until there is input or the engine has something to do, and until the next frame at least.
@@ -63,6 +65,7 @@ private:
     RendererProbe renderer_;
     DesktopDevice device_;
     DesktopVideo video_;
+    RendererChoice drawing_;
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<ScreenGraphics> graphics_;
     SdlMixer mixer_;

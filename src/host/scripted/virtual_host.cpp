@@ -10,9 +10,9 @@
 #include <thread>
 #include <utility>
 
+#include "host/cpu/pixman_graphics.hpp"
 #include "host/curl_transport.hpp"
-#include "host/pixman_graphics.hpp"
-#include "host/sdl_graphics.hpp"
+#include "host/gpu/sdl_graphics.hpp"
 
 namespace host {
 

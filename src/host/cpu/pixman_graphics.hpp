@@ -14,8 +14,8 @@ namespace host {
 /// threads. It needs no graphics device and loads no GL library.
 class PixmanGraphics : public ScreenGraphics {
 public:
-    /// Draws the screen into `window`'s surface, first asked for when the screen is drawn and again after a resize, and
-    /// presents it with update rectangles. The window must outlive this. `threads` 0: one for each core.
+    /// Draws the screen into `window`'s surface, first asked for when the screen is drawn or measured and again after a
+    /// resize, and presents it with update rectangles. The window must outlive this. `threads` 0: one for each core.
     explicit PixmanGraphics(std::function<SDL_Window&()> window, int threads = 0);
     /// A screen of its own, of `screen` pixels, that is never shown.
     explicit PixmanGraphics(engine::PixelSize screen, int threads = 0);
@@ -27,9 +27,10 @@ public:
     void draw(engine::TextureId target, const engine::DrawList& list, std::optional<engine::Pixel> clear) override;
     engine::Bitmap read_pixels(engine::TextureId target) override;
 
+    /// The window surface's, or the screen of its own. Throws `std::runtime_error` when the window has no surface, as
+    /// where SDL knows no format for its pixels, or one in a format that this cannot draw.
+    [[nodiscard]] engine::PixelSize screen_size() override;
     void present(std::span<const engine::Rect> changed) override;
-    void return_freed_memory() override;
-    [[nodiscard]] std::string_view name() const override { return "cpu"; }
     /// The bytes that drawing keeps from one frame to the next besides the targets: at most a pixel for each of the
     /// largest target's.
     [[nodiscard]] std::size_t kept_for_drawing() const;

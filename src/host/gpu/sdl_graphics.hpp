@@ -1,11 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <map>
-#include <memory>
 #include <vector>
 
 #include "host/screen_graphics.hpp"
+#include "host/texture_table.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -26,10 +25,9 @@ public:
     void draw(engine::TextureId target, const engine::DrawList& list, std::optional<engine::Pixel> clear) override;
     engine::Bitmap read_pixels(engine::TextureId target) override;
 
+    /// As large as the window's drawable.
+    [[nodiscard]] engine::PixelSize screen_size() override;
     void present(std::span<const engine::Rect> changed) override;
-    /// Hands back the pages that large textures destroyed since the last call left with the allocator.
-    void return_freed_memory() override;
-    [[nodiscard]] std::string_view name() const override { return "gpu"; }
 
     /// Null for `no_texture`.
     [[nodiscard]] SDL_Texture* find(engine::TextureId texture) const;
@@ -43,12 +41,10 @@ private:
     void draw_batch(const engine::DrawList::Batch& batch, const engine::Vertex* vertices);
 
     std::function<SDL_Renderer&()> renderer_;
-    std::map<engine::TextureId, SDL_Texture*> textures_;
+    TextureTable<SDL_Texture*> textures_;
     SDL_Texture* screen_ = nullptr;
     engine::PixelSize screen_size_;
-    engine::TextureId last_id_ = engine::no_texture;
     std::vector<int> quad_indices_;
-    bool large_texture_freed_ = false;
 };
 
 }  // namespace host

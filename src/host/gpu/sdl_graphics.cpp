@@ -1,15 +1,14 @@
-#include "host/sdl_graphics.hpp"
+#include "host/gpu/sdl_graphics.hpp"
 
 #include <SDL.h>
 #include <algorithm>
-#include <cmath>
 #include <fmt/format.h>
-#include <malloc.h>
 #include <stdexcept>
 #include <utility>
 
+#include "host/gpu/sdl_blend.hpp"
 #include "host/pages.hpp"
-#include "host/sdl_blend.hpp"
+#include "host/pixel_box.hpp"
 
 namespace host {
 namespace {
@@ -20,8 +19,6 @@ using engine::PixelSize;
 using engine::TextureId;
 
 constexpr int indices_per_quad = 6;
-/// The driver frees a texture of this size into the allocator, which keeps the pages; over many games they add up.
-constexpr int pixels_worth_returning = 512 * 512;
 /// Rows of a picture handed to the driver at a time.
 constexpr int rows_per_upload = 64;
 
@@ -32,13 +29,8 @@ void check(bool worked, std::string_view what) {
 }
 
 SDL_Rect to_sdl(const engine::Rect& rect) {
-    static constexpr double far_off = 1 << 15;
-    const auto pixel = [](double edge) {
-        return edge > 0 ? static_cast<int>(std::lround(std::min(edge, far_off))) : 0;
-    };
-    const int left = pixel(rect.left);
-    const int top = pixel(rect.top);
-    return {left, top, pixel(rect.right) - left, pixel(rect.bottom) - top};
+    const PixelBox box = clip_pixels(rect);
+    return {box.left, box.top, box.width(), box.height()};
 }
 
 /// SDL's GL renderers draw into a target through a framebuffer that they keep for each size of target, and a texture
@@ -68,7 +60,8 @@ void detach_from_framebuffer(SDL_Renderer* renderer, SDL_Texture* target) {
 
 }  // namespace
 
-SdlGraphics::SdlGraphics(std::function<SDL_Renderer&()> renderer) : renderer_(std::move(renderer)) {}
+SdlGraphics::SdlGraphics(std::function<SDL_Renderer&()> renderer)
+    : ScreenGraphics(Renderer::gpu), renderer_(std::move(renderer)) {}
 
 SdlGraphics::~SdlGraphics() {
     if (screen_) {
@@ -83,8 +76,7 @@ TextureId SdlGraphics::create(PixelSize size, int access) {
     SDL_Texture* texture = SDL_CreateTexture(&renderer_(), SDL_PIXELFORMAT_RGBA32, access, size.width, size.height);
     check(texture != nullptr, "make a texture");
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    textures_[++last_id_] = texture;
-    return last_id_;
+    return textures_.add(texture);
 }
 
 TextureId SdlGraphics::create_texture(Bitmap bitmap) {
@@ -107,23 +99,28 @@ TextureId SdlGraphics::create_target(PixelSize size) {
 }
 
 void SdlGraphics::destroy_texture(TextureId texture) {
-    if (const auto node = textures_.extract(texture)) {
+    if (SDL_Texture* const taken = textures_.take(texture).value_or(nullptr)) {
         PixelSize size;
         int access = 0;
-        SDL_QueryTexture(node.mapped(), nullptr, &access, &size.width, &size.height);
+        SDL_QueryTexture(taken, nullptr, &access, &size.width, &size.height);
         if (access == SDL_TEXTUREACCESS_TARGET) {
-            detach_from_framebuffer(&renderer_(), node.mapped());
+            detach_from_framebuffer(&renderer_(), taken);
         }
-        SDL_DestroyTexture(node.mapped());
-        large_texture_freed_ = large_texture_freed_ || size.width * size.height >= pixels_worth_returning;
+        SDL_DestroyTexture(taken);
+        texture_freed(size);
     }
+}
+
+PixelSize SdlGraphics::screen_size() {
+    // Measured without making the window the target: changing targets makes the driver hand on what it was given.
+    PixelSize size;
+    SDL_GL_GetDrawableSize(SDL_RenderGetWindow(&renderer_()), &size.width, &size.height);
+    return size;
 }
 
 SDL_Texture& SdlGraphics::screen() {
     SDL_Renderer* renderer = &renderer_();
-    // Measured without making the window the target: changing targets makes the driver hand on what it was given.
-    PixelSize size;
-    SDL_GL_GetDrawableSize(SDL_RenderGetWindow(renderer), &size.width, &size.height);
+    const PixelSize size = screen_size();
     if (!screen_ || size != screen_size_) {
         if (screen_) {
             SDL_DestroyTexture(std::exchange(screen_, nullptr));
@@ -153,14 +150,6 @@ void SdlGraphics::present(std::span<const engine::Rect> changed) {
     check(SDL_SetRenderTarget(renderer, nullptr) == 0, "draw into the window");
     check(SDL_RenderCopy(renderer, &shown, nullptr, nullptr) == 0, "show the screen");
     SDL_RenderPresent(renderer);
-}
-
-void SdlGraphics::return_freed_memory() {
-#ifdef __GLIBC__
-    if (std::exchange(large_texture_freed_, false)) {
-        malloc_trim(0);
-    }
-#endif
 }
 
 SDL_Texture* SdlGraphics::find(TextureId texture) const {
