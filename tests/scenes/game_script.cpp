@@ -94,7 +94,8 @@ private:
 };
 
 struct Answer {
-    int status = 0;
+    int status = 0;    ///< 0 for a network error
+    std::string name;  ///< as the script gives it, for the transcript
     std::filesystem::path file;
     std::string type;
 };
@@ -128,10 +129,15 @@ public:
         }
         if (command == "serve") {
             const std::string text = words.word("TEXT");
-            Answer answer{.status = static_cast<int>(words.integer("STATUS", 100, 999))};
-            answer.file = folder_ / words.word("FILE");
-            answer.type = words.empty() ? "" : words.rest("TYPE");
-            if (!std::filesystem::is_regular_file(answer.file)) {
+            Answer answer;
+            if (const drive::Words rest = words; words.word("STATUS") != "fail") {
+                words = rest;
+                answer.status = static_cast<int>(words.integer("STATUS", 100, 999));
+                answer.name = words.word("FILE");
+                answer.file = folder_ / answer.name;
+                answer.type = words.empty() ? "" : words.rest("TYPE");
+            }
+            if (answer.status != 0 && !std::filesystem::is_regular_file(answer.file)) {
                 throw std::invalid_argument("there is no file " + answer.file.string());
             }
             served_[text] = answer;
@@ -205,7 +211,7 @@ private:
             fault("the engine halted");
         }
         const std::string now = "@" + number(answer.at("now"));
-        std::vector<std::string> responses;
+        std::vector<std::pair<std::string, std::string>> responses;  // the command, and its line of the transcript
         for (const Json& event : answer.at("events")) {
             const std::string line = describe(event);
             if (!line.empty()) {
@@ -214,16 +220,22 @@ private:
             if (event.at("kind") == "http") {
                 for (const auto& [text, served] : served_) {
                     if (event.at("url").get<std::string>().find(text) != std::string::npos) {
-                        responses.push_back(fmt::format("respond {} {} {} {}", number(event.at("id")), served.status,
-                                                        served.file.string(), served.type));
+                        const std::string id = number(event.at("id"));
+                        if (served.status == 0) {
+                            responses.emplace_back("fail " + id, "failed " + id);
+                        } else {
+                            responses.emplace_back(fmt::format("respond {} {} {} {}", id, served.status,
+                                                               served.file.string(), served.type),
+                                                   fmt::format("served {} {} {}", id, served.status, served.name));
+                        }
                         break;
                     }
                 }
             }
         }
-        for (const std::string& response : responses) {
-            transcript_ += now + " served " + response.substr(response.find(' ') + 1, std::string::npos) + '\n';
-            take(driver_->run(response));
+        for (const auto& [command, line] : responses) {
+            transcript_ += now + ' ' + line + '\n';
+            take(driver_->run(command));
         }
     }
 

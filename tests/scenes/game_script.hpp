@@ -29,6 +29,7 @@ struct Played {
 ///     serve TEXT STATUS FILE [TYPE]
 ///                                  from now on, answers each request whose URL holds TEXT with FILE, which lies
 ///                                  beside the script; a later line for the same TEXT replaces it
+///     serve TEXT fail              the same, with a network error
 ///     touch FILE[@FRAME] [DX DY]   taps the middle of the frontmost picture of that file, moved by DX, DY
 ///     touch-text TEXT              taps the middle of the frontmost text that reads TEXT
 ///     check NAME                   compares the screen with the stored picture NAME
