@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -140,7 +141,8 @@ public:
             if (answer.status != 0 && !std::filesystem::is_regular_file(answer.file)) {
                 throw std::invalid_argument("there is no file " + answer.file.string());
             }
-            served_[text] = answer;
+            std::erase_if(served_, [&](const auto& rule) { return rule.first == text; });
+            served_.emplace_back(text, answer);
         } else if (command == "touch" || command == "touch-text") {
             const bool by_text = command == "touch-text";
             const std::string what = by_text ? words.rest("TEXT") : words.word("FILE");
@@ -218,7 +220,7 @@ private:
                 transcript_ += now + ' ' + line + '\n';
             }
             if (event.at("kind") == "http") {
-                for (const auto& [text, served] : served_) {
+                for (const auto& [text, served] : std::views::reverse(served_)) {
                     if (event.at("url").get<std::string>().find(text) != std::string::npos) {
                         const std::string id = number(event.at("id"));
                         if (served.status == 0) {
@@ -281,7 +283,7 @@ private:
     std::filesystem::path folder_;
     std::filesystem::path work_;
     std::optional<Driver> driver_;
-    std::map<std::string, Answer> served_;
+    std::vector<std::pair<std::string, Answer>> served_;  ///< the latest last
     std::map<int, double> volumes_;
     std::string transcript_;
 };

@@ -28,7 +28,7 @@ struct Played {
 ///     options ARGUMENTS            the driver's options, as the shell reads them (first, and once)
 ///     serve TEXT STATUS FILE [TYPE]
 ///                                  from now on, answers each request whose URL holds TEXT with FILE, which lies
-///                                  beside the script; a later line for the same TEXT replaces it
+///                                  beside the script; of the lines whose TEXT a URL holds, the latest answers
 ///     serve TEXT fail              the same, with a network error
 ///     touch FILE[@FRAME] [DX DY]   taps the middle of the frontmost picture of that file, moved by DX, DY
 ///     touch-text TEXT              taps the middle of the frontmost text that reads TEXT
