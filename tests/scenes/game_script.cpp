@@ -13,6 +13,7 @@
 
 #include "drive/words.hpp"
 #include "engine/core/json.hpp"
+#include "engine/ports/graphics.hpp"
 #include "support/process.hpp"
 
 extern char** environ;
@@ -153,16 +154,16 @@ public:
             take(driver_->run(fmt::format("tap {} {}", middle.x + dx, middle.y + dy)));
         } else if (command == "check") {
             const std::string name = words.word("NAME");
-            words.end();
-            const std::filesystem::path shot = work_ / (name + ".png");
-            for (const Check& done : played.checks) {
-                if (done.name == name) {
-                    throw std::invalid_argument("a second check named " + name);
-                }
+            check(name, read_part(words));
+        } else if (command == "frames") {
+            const double time = words.number("MS", 0, 1e6);
+            const auto count = words.integer("N", 1, 1000);
+            const std::string name = words.word("NAME");
+            const std::vector<int> part = read_part(words);
+            for (int frame = 1; frame <= count; ++frame) {
+                check(fmt::format("{}_{}", name, frame), part);
+                take(driver_->run(fmt::format("wait {}", time)));
             }
-            transcript_ += "== " + name + '\n';
-            take(driver_->run("shot " + shot.string()));
-            played.checks.push_back({name, shot});
         } else {
             take(driver_->run(line));
         }
@@ -181,6 +182,29 @@ public:
     int line_number = 0;
 
 private:
+    static std::vector<int> read_part(drive::Words& words) {
+        std::vector<int> part;
+        for (const char* what : {"LEFT", "TOP", "W", "H"}) {
+            if (!words.empty() || !part.empty()) {
+                part.push_back(static_cast<int>(words.integer(what, 0, engine::Graphics::max_image_side)));
+            }
+        }
+        words.end();
+        return part;
+    }
+
+    void check(const std::string& name, std::vector<int> part) {
+        const std::filesystem::path shot = work_ / (name + ".png");
+        for (const Check& done : played.checks) {
+            if (done.name == name) {
+                throw std::invalid_argument("a second check named " + name);
+            }
+        }
+        transcript_ += "== " + name + '\n';
+        take(driver_->run("shot " + shot.string()));
+        played.checks.push_back({name, shot, std::move(part)});
+    }
+
     engine::Point find(const std::string& what, bool by_text) {
         const auto at = what.rfind('@');
         const std::string file = by_text || at == std::string::npos ? what : what.substr(0, at);

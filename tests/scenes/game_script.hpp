@@ -10,6 +10,8 @@ namespace scenes {
 struct Check {
     std::string name;
     std::filesystem::path shot;  ///< the screen at full size
+    /// Left, top, width and height in pixels of the part compared, for a small thing looked at closely; empty for all.
+    std::vector<int> part;
 };
 
 /// What a game script brought about.
@@ -33,6 +35,9 @@ struct Played {
 ///     touch FILE[@FRAME] [DX DY]   taps the middle of the frontmost picture of that file, moved by DX, DY
 ///     touch-text TEXT              taps the middle of the frontmost text that reads TEXT
 ///     check NAME                   compares the screen with the stored picture NAME
+///     check NAME LEFT TOP W H      compares only that part of it, in pixels, more closely
+///     frames MS N NAME [LEFT TOP W H]
+///                                  N checks MS apart, NAME_1 to NAME_N: every frame of an animation
 ///
 /// Blank lines and those that start with "#" are skipped.
 Played play(const std::filesystem::path& script, const std::filesystem::path& work);

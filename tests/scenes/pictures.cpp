@@ -48,6 +48,20 @@ engine::Bitmap reduced(const engine::Bitmap& screen, int factor) {
     return small;
 }
 
+engine::Bitmap cropped(const engine::Bitmap& picture, int left, int top, int width, int height) {
+    left = std::clamp(left, 0, picture.size.width);
+    top = std::clamp(top, 0, picture.size.height);
+    const engine::PixelSize size{std::min(width, picture.size.width - left),
+                                 std::min(height, picture.size.height - top)};
+    engine::Bitmap part{size, {}};
+    part.pixels.reserve(static_cast<std::size_t>(size.width) * size.height);
+    for (int y = top; y < top + size.height; ++y) {
+        const auto row = picture.pixels.begin() + static_cast<std::ptrdiff_t>(y) * picture.size.width + left;
+        part.pixels.insert(part.pixels.end(), row, row + size.width);
+    }
+    return part;
+}
+
 engine::Bitmap enlarged(const engine::Bitmap& picture, int factor) {
     const engine::PixelSize size{picture.size.width * factor, picture.size.height * factor};
     engine::Bitmap large{size, std::vector<engine::Pixel>(static_cast<std::size_t>(size.width) * size.height)};

@@ -10,6 +10,9 @@ namespace scenes {
 /// bottom edges). Small enough to keep in the tree, and still changed by a small object's alpha or a moved edge.
 engine::Bitmap reduced(const engine::Bitmap& screen, int factor);
 
+/// The part of a picture `width` by `height` pixels from `left`, `top`, cut to the picture.
+engine::Bitmap cropped(const engine::Bitmap& picture, int left, int top, int width, int height);
+
 /// Each pixel as a square `factor` pixels a side, so that a small picture can be looked at.
 engine::Bitmap enlarged(const engine::Bitmap& picture, int factor);
 

@@ -14,6 +14,8 @@ namespace fs = std::filesystem;
 
 /// Each stored pixel is the mean of a square this many pixels a side, for about this many pixels across.
 constexpr int stored_width = 48;
+/// A part of the screen is looked at more closely.
+constexpr int part_factor = 6;
 /// The processor draws the same pixels on every machine; this only absorbs rounding in the filters of other builds.
 constexpr int tolerance = 2;
 constexpr int context_lines = 3;
@@ -98,8 +100,12 @@ TEST_P(Games, LookAndSoundAsStored) {
     for (const scenes::Check& check : played.checks) {
         SCOPED_TRACE(check.name);
         const engine::Bitmap screen = scenes::read_png(check.shot);
-        const int factor = std::max(1, (screen.size.width + stored_width / 2) / stored_width);
-        const engine::Bitmap actual = scenes::reduced(screen, factor);
+        const int factor =
+            check.part.empty() ? std::max(1, (screen.size.width + stored_width / 2) / stored_width) : part_factor;
+        const engine::Bitmap actual = scenes::reduced(
+            check.part.empty() ? screen
+                               : scenes::cropped(screen, check.part[0], check.part[1], check.part[2], check.part[3]),
+            factor);
         const fs::path expected_file = stored / (check.name + ".png");
         kept.push_back(expected_file);
         const bool exists = fs::exists(expected_file);
