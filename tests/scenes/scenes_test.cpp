@@ -82,10 +82,75 @@ std::string first_difference(const std::string& expected, const std::string& act
     return fmt::format("from line {}:\n{}", at + 1, shown);
 }
 
+/// The screen of a check, as it is stored.
+engine::Bitmap stored_form(const scenes::Check& check) {
+    const engine::Bitmap screen = scenes::read_png(check.shot);
+    if (check.part.empty()) {
+        return scenes::reduced(screen, std::max(1, (screen.size.width + stored_width / 2) / stored_width));
+    }
+    const auto& part = check.part;
+    return scenes::reduced(scenes::cropped(screen, part[0], part[1], part[2], part[3]), part_factor);
+}
+
+/// Compares a check with its stored picture, or stores it when remaking. A picture that changed is written, larger,
+/// beside the stored one and the difference between them.
+void look_at(const scenes::Check& check, const fs::path& expected_file, const fs::path& written) {
+    const engine::Bitmap actual = stored_form(check);
+    const bool exists = fs::exists(expected_file);
+    const scenes::Difference difference =
+        scenes::compare(exists ? scenes::read_png(expected_file) : engine::Bitmap{}, actual, tolerance);
+    if (difference.over == 0) {
+        return;
+    }
+    const std::string base = (written / check.name).string();
+    if (exists) {
+        scenes::write_png(scenes::enlarged(scenes::read_png(expected_file), shown_larger), base + ".expected.png");
+        scenes::write_png(scenes::enlarged(difference.picture, shown_larger), base + ".difference.png");
+    }
+    scenes::write_png(scenes::enlarged(actual, shown_larger), base + ".actual.png");
+    if (remaking()) {
+        scenes::write_png(actual, expected_file);
+        std::cout << (exists ? "changed " : "new ") << expected_file.string() << "; see " << base << ".*.png\n";
+    } else if (!exists) {
+        ADD_FAILURE() << "there is no stored picture " << expected_file.string() << "\n  actual: " << base
+                      << ".actual.png";
+    } else {
+        ADD_FAILURE() << fmt::format(
+            "{} of {} pixels differ by more than {} (at most {})\n  expected:   {}.expected.png\n  actual:     "
+            "{}.actual.png\n  difference: {}.difference.png",
+            difference.over, actual.pixels.size(), tolerance, difference.largest, base, base, base);
+    }
+}
+
+/// Compares what was played with the stored transcript, or stores it when remaking, with only the pictures `kept`.
+void listen_to(const std::string& played, const fs::path& stored, const fs::path& written,
+               const std::vector<fs::path>& kept) {
+    const fs::path transcript = stored / "transcript.txt";
+    const std::string expected = read_text(transcript);
+    write_text(played, written / "transcript.txt");
+    if (!remaking()) {
+        EXPECT_TRUE(expected == played) << "what was played differs " << first_difference(expected, played)
+                                        << fmt::format("  diff -u {} {}", transcript.string(),
+                                                       (written / "transcript.txt").string());
+        return;
+    }
+    fs::create_directories(stored);
+    for (const auto& entry : fs::directory_iterator(stored)) {
+        if (entry.path().extension() == ".png" && std::ranges::find(kept, entry.path()) == kept.end()) {
+            std::cout << "removed " << entry.path().string() << '\n';
+            fs::remove(entry.path());
+        }
+    }
+    if (expected != played) {
+        write_text(played, transcript);
+        std::cout << "changed " << transcript.string() << '\n';
+    }
+}
+
 class Games : public testing::TestWithParam<std::string> {};
 
-/// Plays the game and compares each of its checks, and what it played, with what is stored; or, when remaking, stores
-/// them anew. Either way a picture that changed is written beside its stored one, with the difference between them.
+/// Plays the game and compares each of its checks, and what it played, with what is stored; or, with
+/// QUENDALO_REMAKE_SCENES=1, stores them anew.
 TEST_P(Games, LookAndSoundAsStored) {
     const std::string& game = GetParam();
     const fs::path stored = source / "stored" / game;
@@ -95,66 +160,13 @@ TEST_P(Games, LookAndSoundAsStored) {
     for (const std::string& fault : played.faults) {
         ADD_FAILURE() << game << ".game " << fault;
     }
-
     std::vector<fs::path> kept;
     for (const scenes::Check& check : played.checks) {
         SCOPED_TRACE(check.name);
-        const engine::Bitmap screen = scenes::read_png(check.shot);
-        const int factor =
-            check.part.empty() ? std::max(1, (screen.size.width + stored_width / 2) / stored_width) : part_factor;
-        const engine::Bitmap actual = scenes::reduced(
-            check.part.empty() ? screen
-                               : scenes::cropped(screen, check.part[0], check.part[1], check.part[2], check.part[3]),
-            factor);
-        const fs::path expected_file = stored / (check.name + ".png");
-        kept.push_back(expected_file);
-        const bool exists = fs::exists(expected_file);
-        const scenes::Difference difference =
-            scenes::compare(exists ? scenes::read_png(expected_file) : engine::Bitmap{}, actual, tolerance);
-        if (difference.over == 0) {
-            continue;
-        }
-        // Written larger than stored, to be looked at side by side.
-        const fs::path base = written / check.name;
-        if (exists) {
-            scenes::write_png(scenes::enlarged(scenes::read_png(expected_file), shown_larger),
-                              base.string() + ".expected.png");
-            scenes::write_png(scenes::enlarged(difference.picture, shown_larger), base.string() + ".difference.png");
-        }
-        scenes::write_png(scenes::enlarged(actual, shown_larger), base.string() + ".actual.png");
-        if (remaking()) {
-            scenes::write_png(actual, expected_file);
-            std::cout << (exists ? "changed " : "new ") << expected_file.string() << "; see " << base.string()
-                      << ".*.png\n";
-            continue;
-        }
-        ADD_FAILURE() << fmt::format(
-            "{} of {} pixels differ by more than {} (at most {})\n  expected:   {}.expected.png\n  actual:     "
-            "{}.actual.png\n  difference: {}.difference.png",
-            difference.over, actual.pixels.size(), tolerance, difference.largest, base.string(), base.string(),
-            base.string());
+        kept.push_back(stored / (check.name + ".png"));
+        look_at(check, kept.back(), written);
     }
-
-    const fs::path transcript = stored / "transcript.txt";
-    const std::string expected = read_text(transcript);
-    write_text(played.transcript, written / "transcript.txt");
-    if (remaking()) {
-        fs::create_directories(stored);
-        for (const auto& entry : fs::directory_iterator(stored)) {
-            if (entry.path().extension() == ".png" && std::ranges::find(kept, entry.path()) == kept.end()) {
-                std::cout << "removed " << entry.path().string() << '\n';
-                fs::remove(entry.path());
-            }
-        }
-        if (expected != played.transcript) {
-            write_text(played.transcript, transcript);
-            std::cout << "changed " << transcript.string() << '\n';
-        }
-        return;
-    }
-    EXPECT_TRUE(expected == played.transcript)
-        << "what was played differs " << first_difference(expected, played.transcript)
-        << fmt::format("  diff -u {} {}", transcript.string(), (written / "transcript.txt").string());
+    listen_to(played.transcript, stored, written, kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Games, testing::ValuesIn(games()), [](const auto& info) { return info.param; });
