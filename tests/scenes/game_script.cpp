@@ -130,40 +130,14 @@ public:
             driver_.emplace("");
         }
         if (command == "serve") {
-            const std::string text = words.word("TEXT");
-            Answer answer;
-            if (const drive::Words rest = words; words.word("STATUS") != "fail") {
-                words = rest;
-                answer.status = static_cast<int>(words.integer("STATUS", 100, 999));
-                answer.name = words.word("FILE");
-                answer.file = folder_ / answer.name;
-                answer.type = words.empty() ? "" : words.rest("TYPE");
-            }
-            if (answer.status != 0 && !std::filesystem::is_regular_file(answer.file)) {
-                throw std::invalid_argument("there is no file " + answer.file.string());
-            }
-            std::erase_if(served_, [&](const auto& rule) { return rule.first == text; });
-            served_.emplace_back(text, answer);
+            read_serve(words);
         } else if (command == "touch" || command == "touch-text") {
-            const bool by_text = command == "touch-text";
-            const std::string what = by_text ? words.rest("TEXT") : words.word("FILE");
-            const double dx = words.empty() ? 0 : words.number("DX", -1e4, 1e4);
-            const double dy = words.empty() ? 0 : words.number("DY", -1e4, 1e4);
-            words.end();
-            const engine::Point middle = find(what, by_text);
-            take(driver_->run(fmt::format("tap {} {}", middle.x + dx, middle.y + dy)));
+            read_touch(words, command == "touch-text");
         } else if (command == "check") {
             const std::string name = words.word("NAME");
             check(name, read_part(words));
         } else if (command == "frames") {
-            const double time = words.number("MS", 0, 1e6);
-            const auto count = words.integer("N", 1, 1000);
-            const std::string name = words.word("NAME");
-            const std::vector<int> part = read_part(words);
-            for (int frame = 1; frame <= count; ++frame) {
-                check(fmt::format("{}_{}", name, frame), part);
-                take(driver_->run(fmt::format("wait {}", time)));
-            }
+            read_frames(words);
         } else {
             take(driver_->run(line));
         }
@@ -182,6 +156,43 @@ public:
     int line_number = 0;
 
 private:
+    void read_serve(drive::Words& words) {
+        const std::string text = words.word("TEXT");
+        Answer answer;
+        if (const drive::Words rest = words; words.word("STATUS") != "fail") {
+            words = rest;
+            answer.status = static_cast<int>(words.integer("STATUS", 100, 999));
+            answer.name = words.word("FILE");
+            answer.file = folder_ / answer.name;
+            answer.type = words.empty() ? "" : words.rest("TYPE");
+        }
+        if (answer.status != 0 && !std::filesystem::is_regular_file(answer.file)) {
+            throw std::invalid_argument("there is no file " + answer.file.string());
+        }
+        std::erase_if(served_, [&](const auto& rule) { return rule.first == text; });
+        served_.emplace_back(text, answer);
+    }
+
+    void read_touch(drive::Words& words, bool by_text) {
+        const std::string what = by_text ? words.rest("TEXT") : words.word("FILE");
+        const double dx = words.empty() ? 0 : words.number("DX", -1e4, 1e4);
+        const double dy = words.empty() ? 0 : words.number("DY", -1e4, 1e4);
+        words.end();
+        const engine::Point middle = find(what, by_text);
+        take(driver_->run(fmt::format("tap {} {}", middle.x + dx, middle.y + dy)));
+    }
+
+    void read_frames(drive::Words& words) {
+        const double time = words.number("MS", 0, 1e6);
+        const auto count = words.integer("N", 1, 1000);
+        const std::string name = words.word("NAME");
+        const std::vector<int> part = read_part(words);
+        for (int frame = 1; frame <= count; ++frame) {
+            check(fmt::format("{}_{}", name, frame), part);
+            take(driver_->run(fmt::format("wait {}", time)));
+        }
+    }
+
     static std::vector<int> read_part(drive::Words& words) {
         std::vector<int> part;
         for (const char* what : {"LEFT", "TOP", "W", "H"}) {
