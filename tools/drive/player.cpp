@@ -6,9 +6,11 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/ads.hpp"
 #include "app/app.hpp"
 #include "drive/reports.hpp"
 #include "drive/words.hpp"
+#include "services/eu_policy.hpp"
 #include "shell/config.hpp"
 
 namespace drive {
@@ -130,6 +132,20 @@ Player::Action Player::read_command(Words& words, Json& answer) {
     }
     if (command == "shot") {
         return [this, file = words.rest("FILE")] { host_.shot(file); };
+    }
+    if (command == "ads_panel") {
+        return [this, position = words.point()] {
+            if (app_->ads() == nullptr) {
+                throw std::invalid_argument("the ad library has not started yet");
+            }
+            app_->ads()->library.test(position.x, position.y);
+        };
+    }
+    if (command == "eu_alert") {
+        return [this] {
+            eu_policy_ = std::make_unique<services::EuPolicy>(app_->shell());
+            eu_policy_->show();
+        };
     }
     if (command == "quit") {
         return [this] { quit(); };

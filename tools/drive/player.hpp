@@ -12,6 +12,10 @@ namespace app {
 class App;
 }
 
+namespace services {
+class EuPolicy;
+}
+
 namespace drive {
 
 class Words;
@@ -46,6 +50,7 @@ private:
     engine::Json events_ = engine::Json::array();
     engine::Subscription watching_;
     std::unique_ptr<app::App> app_;
+    std::unique_ptr<services::EuPolicy> eu_policy_;  ///< the alert that `eu_alert` opened
     bool has_quit_ = false;
 };
 
