@@ -23,9 +23,10 @@ constexpr double close_inset = 13;  // of the button's centre from the corner
 constexpr engine::Size close_size{25, 25};
 constexpr auto fade_time = 50ms;
 // Whatever a server sends, the bar stays readable and leaves the menu below it free: it holds only the lines that fit
-// in a quarter of the screen, shrinks them to fit its width down to half their size, and cuts what is wider still.
+// in a quarter of the screen, shrinks them to fit its width down to a quarter of their size, and cuts what is wider
+// still. An honest notice of one long sentence shrinks to about 0.4 on a phone, so it is shown whole as before.
 constexpr double tallest_share = 0.25;  // of the visible height
-constexpr double smallest_scale = 0.5;
+constexpr double smallest_scale = 0.25;
 constexpr std::size_t longest_line = 1024;  // bytes: more than fit across any screen at the smallest size
 
 /// Up to `most` pieces of `text`, cut as `my_split` cuts it.

@@ -154,7 +154,7 @@ TEST(NoticeLayout, ThousandsOfLinesShowOnlyThoseThatFitAndLeaveTheMenuFree) {
     EXPECT_FALSE(rig.load().notice);
 }
 
-TEST(NoticeLayout, ALineTooLongToShrinkToHalfSizeIsCutAndOneWithLineFeedsIsOneRow) {
+TEST(NoticeLayout, ALineTooLongToShrinkToAQuarterOfItsSizeIsCutAndOneWithLineFeedsIsOneRow) {
     NoticeRig honest;
     honest.show(R"({"t":"Hello"})");
     const engine::Rect full_size = honest.leaf("Hello").box;
@@ -171,7 +171,7 @@ TEST(NoticeLayout, ALineTooLongToShrinkToHalfSizeIsCutAndOneWithLineFeedsIsOneRo
     EXPECT_LE(lines[1].box.width(), 290 + 1e-6);
     EXPECT_GT(lines[1].box.width(), 270);
     for (const engine::Leaf& each : lines) {
-        EXPECT_NEAR(each.box.height(), full_size.height() / 2, 1e-6);
+        EXPECT_NEAR(each.box.height(), full_size.height() / 4, 1e-6);
     }
 
     rig.load().get_remote_data();
