@@ -190,6 +190,7 @@ const GameList& CrosspromoFeed::load_list() const {
     if (!text || *text != saved_.text) {
         auto table = text ? json::decode(*text) : std::nullopt;
         saved_ = {text.value_or(""), read_list(table ? std::move(*table) : Json(), suffix_)};
+        games_read_ += saved_.list.games.size();
     }
     return saved_.list;
 }

@@ -49,6 +49,8 @@ public:
     /// A game's icon, when it is there and can be drawn. One in the documents directory that cannot be drawn is
     /// deleted, so that it counts as missing.
     [[nodiscard]] std::optional<engine::Picture> icon(const Game& game, engine::Directory directory) const;
+    /// The games read so far from the file of the saved list, which for a long one takes much of a frame.
+    [[nodiscard]] std::size_t games_read() const { return games_read_; }
     /// The player has seen these games: none of them is new any more.
     void mark_shown(GameList list);
 
@@ -94,6 +96,7 @@ private:
         GameList list;
     };
     mutable Saved saved_;  ///< the list file as last read or written
+    mutable std::size_t games_read_ = 0;
 };
 
 }  // namespace services

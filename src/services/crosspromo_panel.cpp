@@ -126,7 +126,10 @@ void CrosspromoPanel::fade_out() {
 }
 
 void CrosspromoPanel::generate(CrosspromoFeed::Ask ask) {
-    if (auto list = feed_.load_data(ask)) {
+    const std::size_t read_before = feed_.games_read();
+    auto list = feed_.load_data(ask);
+    spend_on_list(feed_.games_read() - read_before);
+    if (list) {
         arriving_ = {*std::move(list)};
         read_arriving(ask);
     } else {
@@ -159,13 +162,23 @@ void CrosspromoPanel::read_arriving(CrosspromoFeed::Ask ask) {
     arriving_ = {};
 }
 
-bool CrosspromoPanel::may_read_icon() {
+void CrosspromoPanel::renew_budget() {
     // A picture takes about a millisecond to read: a screenful of them would take more than a frame.
     const engine::Duration now = stage().scheduler().now();
     if (now >= budget_start_ + frame) {
         budget_start_ = now;
         budget_ = icons_per_frame;
     }
+}
+
+void CrosspromoPanel::spend_on_list(std::size_t games) {
+    constexpr std::size_t games_like_a_picture = 400;  // to read from the list's file
+    renew_budget();
+    budget_ -= static_cast<int>(std::min<std::size_t>(budget_, games / games_like_a_picture));
+}
+
+bool CrosspromoPanel::may_read_icon() {
+    renew_budget();
     if (budget_ == 0) {
         return false;
     }

@@ -37,6 +37,9 @@ private:
     void read_arriving(CrosspromoFeed::Ask ask);
     /// Whether one more picture fits into this frame.
     bool may_read_icon();
+    void renew_budget();
+    /// Takes from this frame's pictures the time that reading `games` of the list took.
+    void spend_on_list(std::size_t games);
     /// Shows `list` in place of what was shown, unless it is empty. `icons` may hold some of them already loaded.
     void create_cross_slider(GameList list, engine::Directory directory, const Icons& icons);
     /// Lays out the games near what the view shows, a few more each frame, and takes the others away. `may_arm`: false
