@@ -351,6 +351,7 @@ TEST_F(MoreGames, ALongListHoldsTexturesOnlyForTheRowsNearWhatIsInSight) {
     cache("a");
     open_panel();
     const std::size_t one_game = engine.stats().texture_bytes;
+    const std::size_t one_game_objects = engine.stats().objects;
     module.destroy();
     cache(numbered(2000));
     const engine::Stats closed = engine.stats();
@@ -359,6 +360,7 @@ TEST_F(MoreGames, ALongListHoldsTexturesOnlyForTheRowsNearWhatIsInSight) {
     const auto expect_bounded = [&, this](const char* where) {
         EXPECT_LE(icons_drawn().size(), 48U) << where;
         EXPECT_LE(engine.stats().texture_bytes, one_game + 48 * icon_bytes) << where;
+        EXPECT_LE(engine.stats().objects, one_game_objects + 48 * 3) << where;  // a group, its icon and its badge
     };
     open_panel();
     wait(100ms);
