@@ -33,7 +33,8 @@ CrosspromoFeed::CrosspromoFeed(shell::Shell& shell, const IconGrid& grid)
       shell_(shell),
       grid_(grid),
       suffix_(shell.layout.suffix()),
-      window_(grid.window(0)) {}
+      window_(grid.window(0)),
+      read_ahead_(std::async(std::launch::async, &read_saved, std::cref(shell.engine.files), suffix_)) {}
 
 std::optional<GameList> CrosspromoFeed::load_data(Ask ask) {
     background_ = false;
@@ -185,11 +186,18 @@ bool CrosspromoFeed::is_saved(const GameList& list) const {
            shell_.engine.files.read(list_file) == saved_.text;
 }
 
+CrosspromoFeed::Saved CrosspromoFeed::read_saved(const engine::Files& files, std::string_view suffix) {
+    auto text = files.read(list_file);
+    auto table = text ? json::decode(*text) : std::nullopt;
+    return {text.value_or(""), read_list(table ? std::move(*table) : Json(), suffix)};
+}
+
 const GameList& CrosspromoFeed::load_list() const {
-    auto text = shell_.engine.files.read(list_file);
-    if (!text || *text != saved_.text) {
-        auto table = text ? json::decode(*text) : std::nullopt;
-        saved_ = {text.value_or(""), read_list(table ? std::move(*table) : Json(), suffix_)};
+    if (read_ahead_.valid()) {
+        saved_ = read_ahead_.get();  // what it read still stands if the file is the same
+    }
+    if (shell_.engine.files.read(list_file) != saved_.text) {
+        saved_ = read_saved(shell_.engine.files, suffix_);
         games_read_ += saved_.list.games.size();
     }
     return saved_.list;

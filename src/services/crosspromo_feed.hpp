@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <optional>
 #include <string>
 
@@ -95,8 +96,12 @@ private:
         std::string text;
         GameList list;
     };
+    static Saved read_saved(const engine::Files& files, std::string_view suffix);
+
     mutable Saved saved_;  ///< the list file as last read or written
     mutable std::size_t games_read_ = 0;
+    /// The list file, read on a thread of its own when the module was loaded: a long one takes more than a frame.
+    mutable std::future<Saved> read_ahead_;
 };
 
 }  // namespace services
