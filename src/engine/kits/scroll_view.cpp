@@ -101,9 +101,9 @@ void ScrollView::glide() {
         stop_gliding();
         move_content(content_.y());
     };
-    const auto task = stage().scheduler().start({.time = time, .on_progress = step, .on_complete = stop});
-    content_.own(Handle(task));
-    glide_ = Transition(task);
+    const auto motion = stage().scheduler().start({.time = time, .on_progress = step, .on_complete = stop});
+    content_.own(Handle(motion));
+    glide_ = Transition(motion);
 }
 
 void ScrollView::stop_gliding() {
