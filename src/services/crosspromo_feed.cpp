@@ -28,22 +28,25 @@ std::optional<std::string> version_text(const Json& version) {
 
 }  // namespace
 
-CrosspromoFeed::CrosspromoFeed(shell::Shell& shell)
+CrosspromoFeed::CrosspromoFeed(shell::Shell& shell, const IconGrid& grid)
     : debug(shell.log.tagged("MORE ZENORI GAMES", shell::TagForm::colon_timed)),
       shell_(shell),
-      suffix_(shell.layout.suffix()) {}
+      grid_(grid),
+      suffix_(shell.layout.suffix()),
+      window_(grid.window(0)),
+      read_ahead_(std::async(std::launch::async, &read_saved, std::cref(shell.engine.files), suffix_)) {}
 
 std::optional<GameList> CrosspromoFeed::load_data(Ask ask) {
     background_ = false;
     list_asked_ = list_asked_ && ask == Ask::again;
-    GameList saved = load_list();
+    const GameList& saved = load_list();
     if (saved.games.empty()) {  // a damaged file too: its version would keep the server from sending the list again
         debug("Load from web because file doesnt exist");
         askForDownload(Download::what_is_missing);
     } else if (refresh_is_due() && may_ask_for_list()) {
         debug("Refresh datafile after 1 day: {}", ++refreshes_);
         askForDownload(Download::daily_refresh);
-    } else if (first_without_icon(saved) != nullptr) {
+    } else if (first_without_icon(saved, true) != nullptr) {
         debug("Download from web because we are missing some images");
         askForDownload(Download::what_is_missing);
     } else {
@@ -62,7 +65,14 @@ void CrosspromoFeed::refresh_in_background() {
 }
 
 bool CrosspromoFeed::icons_complete() const {
-    return first_without_icon(load_list()) == nullptr;
+    return first_without_icon(load_list(), true) == nullptr;
+}
+
+void CrosspromoFeed::look_at(double offset) {
+    window_ = grid_.window(offset);
+    if (!icon_failed_) {
+        download_next_icon();
+    }
 }
 
 std::optional<GameList> CrosspromoFeed::fallback_list() const {
@@ -99,6 +109,7 @@ void CrosspromoFeed::askForDownload(Download mode) {
         debug("New version?");
         request_list();
     } else if (data_) {
+        icon_failed_ = false;
         download_next_icon();
     } else if (may_ask_for_list()) {
         save_version(0);
@@ -126,13 +137,12 @@ void CrosspromoFeed::on_list_response(const engine::HttpResponse& response) {
         return;
     }
     debug("Success: {}", response.url);
-    const auto decoded = json::decode(response.body);
+    auto decoded = json::decode(response.body);
     if (!decoded) {
         return;
     }
-    const Json& answer = *decoded;
-    const Json& version = json::member(answer, "version");
-    GameList list = read_list(json::member(answer, "games"), suffix_);
+    const Json version = json::member(*decoded, "version");
+    GameList list = read_list(decoded->is_object() ? std::move((*decoded)["games"]) : Json(), suffix_);
     debug("#games:{}", list.games.size());
     if (list.games.empty()) {
         // Nothing newer, or nothing usable: the day's refresh is made either way. A version that cannot be sent
@@ -154,20 +164,47 @@ void CrosspromoFeed::on_list_response(const engine::HttpResponse& response) {
 }
 
 bool CrosspromoFeed::save_list(GameList list) {
-    const bool saved = shell_.tables.saveTable(stored_form(list), list_file);
+    bool saved = is_saved(list);
+    if (!saved) {
+        std::string text = json::encode(stored_form(list));
+        saved = shell_.engine.files.write(list_file, text);
+        saved_ = saved ? Saved{std::move(text), list} : Saved{};
+    }
     data_ = std::move(list);
     if (!std::exchange(background_, false)) {
+        icon_failed_ = false;
         download_next_icon();
     }
     return saved;
 }
 
-GameList CrosspromoFeed::load_list() const {
-    return read_list(shell_.tables.loadTable(list_file).value_or(Json()), suffix_);
+bool CrosspromoFeed::is_saved(const GameList& list) const {
+    const auto same = [](const Game& one, const Game& other) {
+        return one.record == other.record && one.is_new == other.is_new;
+    };
+    return list.from_web == saved_.list.from_web && std::ranges::equal(list.games, saved_.list.games, same) &&
+           shell_.engine.files.read(list_file) == saved_.text;
+}
+
+CrosspromoFeed::Saved CrosspromoFeed::read_saved(const engine::Files& files, std::string_view suffix) {
+    auto text = files.read(list_file);
+    auto table = text ? json::decode(*text) : std::nullopt;
+    return {text.value_or(""), read_list(table ? std::move(*table) : Json(), suffix)};
+}
+
+const GameList& CrosspromoFeed::load_list() const {
+    if (read_ahead_.valid()) {
+        saved_ = read_ahead_.get();  // what it read still stands if the file is the same
+    }
+    if (shell_.engine.files.read(list_file) != saved_.text) {
+        saved_ = read_saved(shell_.engine.files, suffix_);
+        games_read_ += saved_.list.games.size();
+    }
+    return saved_.list;
 }
 
 void CrosspromoFeed::download_next_icon() {
-    const Game* game = first_without_icon(*data_);
+    const Game* game = first_without_icon(data_ ? *data_ : load_list());
     if (game == nullptr || icon_download_.active()) {  // a running chain goes on with the newest list by itself
         return;
     }
@@ -177,18 +214,24 @@ void CrosspromoFeed::download_next_icon() {
     const auto done = [this, game = *game](const engine::HttpResponse& response) {
         if (response.ok() && icon(game, engine::Directory::documents)) {
             debug("Download success: {}", response.url);
+            icon_arrived.dispatch(game);
             download_next_icon();
         } else {
             debug("Network error!");
+            icon_failed_ = true;
         }
     };
     icon_download_ = shell_.engine.http.download(url, game->icon_file, done);
 }
 
-const Game* CrosspromoFeed::first_without_icon(const GameList& list) const {
-    const auto found = std::ranges::find_if(
-        list.games, [this](const Game& game) { return !shell_.tables.fileExists(game.icon_file); });
-    return found == list.games.end() ? nullptr : &*found;
+const Game* CrosspromoFeed::first_without_icon(const GameList& list, bool seen) const {
+    const Game* missing = nullptr;
+    (seen ? IconWindow{window_.seen, window_.seen} : window_).visit(list.games.size(), [&](std::size_t index) {
+        const Game& game = list.games[index];
+        missing = shell_.tables.fileExists(game.icon_file) ? nullptr : &game;
+        return missing != nullptr;
+    });
+    return missing;
 }
 
 std::string CrosspromoFeed::get_local_version() {

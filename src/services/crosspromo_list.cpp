@@ -1,6 +1,7 @@
 #include "services/crosspromo_list.hpp"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/json.hpp"
 #include "engine/core/text.hpp"
@@ -24,7 +25,7 @@ std::optional<std::string> usable_icon_address(const Json& value) {
     return std::nullopt;
 }
 
-std::optional<Game> read_game(const Json& record, std::string_view suffix) {
+std::optional<Game> read_game(Json&& record, std::string_view suffix) {
     const auto plain = usable_icon_address(json::member(record, "url_icon"));
     const auto sized = usable_icon_address(json::member(record, "url_icon" + engine::replace_all(suffix, "-", "_")));
     if (!plain && !sized) {
@@ -38,7 +39,7 @@ std::optional<Game> read_game(const Json& record, std::string_view suffix) {
                 .icon_file = std::string(engine::last_path_component(address)),
                 .picture = std::string(engine::last_path_component(plain.value_or(address))),
                 .is_new = json::is_set(json::member(record, "new")),
-                .record = std::make_shared<const Json>(record)};
+                .record = std::make_shared<const Json>(std::move(record))};
 }
 
 }  // namespace
@@ -47,10 +48,13 @@ bool GameList::has_new() const {
     return std::ranges::any_of(games, &Game::is_new);
 }
 
-GameList read_list(const Json& list, std::string_view suffix) {
+GameList read_list(Json list, std::string_view suffix) {
     GameList result{.from_web = json::is_set(json::member(list, "from_web"))};
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (auto game = read_game(list.is_array() ? list[i] : json::member(list, std::to_string(i + 1)), suffix)) {
+        // Each record is moved out whole: a long list is not copied on its way in.
+        const auto found = list.is_array() ? list.end() : list.find(std::to_string(i + 1));
+        Json record = list.is_array() ? std::move(list[i]) : found != list.end() ? std::move(*found) : Json();
+        if (auto game = read_game(std::move(record), suffix)) {
             result.games.push_back(std::move(*game));
         }
     }
@@ -70,8 +74,14 @@ Json stored_form(const GameList& list) {
 }
 
 void mark_new_games(GameList& list, const GameList& before) {
+    std::unordered_set<std::optional<std::string>> known;  // looked up once for each game of a long list
+    if (before.from_web) {
+        for (const Game& game : before.games) {
+            known.insert(game.app_id);
+        }
+    }
     for (Game& game : list.games) {
-        game.is_new = before.from_web && std::ranges::count(before.games, game.app_id, &Game::app_id) == 0;
+        game.is_new = before.from_web && !known.contains(game.app_id);
     }
 }
 

@@ -31,7 +31,7 @@ struct GameList {
 
 /// Reads a list in either of its forms: an array, or an object with the keys "1", "2", ... and "from_web".
 /// A record without a usable icon address is passed over. `suffix` is "", "-hd" or "-xhd".
-GameList read_list(const engine::Json& list, std::string_view suffix);
+GameList read_list(engine::Json list, std::string_view suffix);
 /// The list in its stored form.
 engine::Json stored_form(const GameList& list);
 

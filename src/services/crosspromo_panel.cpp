@@ -19,7 +19,6 @@ using engine::Size;
 namespace {
 
 constexpr double header_height = 53;
-constexpr double scroll_view_top = 48;  // it reaches a little under the header
 constexpr double title_y = 40;
 constexpr double scroll_margin = 35;
 constexpr Point badge_position{43.2, -58.5};
@@ -27,6 +26,8 @@ constexpr Point badge_position{43.2, -58.5};
 constexpr auto fade_time = 200ms;
 constexpr auto check_period = 500ms;
 constexpr int max_checks = 20;
+constexpr int icons_per_frame = 12;
+constexpr auto frame = 17ms;
 
 constexpr std::array<toolkit::BounceStep, 5> close_bounce{{
     {100ms, 1.1025, 0.9048},
@@ -50,7 +51,11 @@ CrosspromoPanel::CrosspromoPanel(engine::Stage& stage, shell::Shell& shell, Pare
     on_destroy = [this] {
         feed_.debug("Destroying crosspromo");
         downloadCheckTimer_.cancel();
+        reader_.cancel();
+        loader_.cancel();
+        feed_.look_at(0);  // the next panel opens at the top
     };
+    own(feed.icon_arrived.listen([this](const Game& game) { on_icon_arrived(game); }));
     add_background(*add_layer("back"));
     add_scroll_view(*add_layer("middle"));
     add_header(*add_layer("front"));
@@ -95,8 +100,9 @@ void CrosspromoPanel::add_header(engine::Group& front) {
 
 void CrosspromoPanel::add_scroll_view(engine::Group& middle) {
     engine::Rect window = stage().screen().visible();
-    window.top += scroll_view_top;
+    window.top += IconGrid::view_top;
     crosspromo_group_ = &middle.add_at<engine::ScrollView>(window.centre(), window.size());
+    crosspromo_group_->on_scroll([this](bool gliding) { show_window({}, !gliding); });
 
     Group& content = crosspromo_group_->content();
     const double console_x = grid_.first.x - grid_.pitch.x / 2 + 23;
@@ -104,6 +110,7 @@ void CrosspromoPanel::add_scroll_view(engine::Group& middle) {
     const engine::TextStyle title_style{13, "FredokaOne-Regular.ttf"};
     auto& title = content.add_at<engine::Text>({console_x + 20, title_y}, "More Zenori games!", title_style);
     add_item("download_more", title).set_anchor(engine::anchor::center_left);
+    header_ = content.extent().value_or(engine::Rect{});
     icons_ = &content.add<Group>();
 }
 
@@ -119,16 +126,64 @@ void CrosspromoPanel::fade_out() {
 }
 
 void CrosspromoPanel::generate(CrosspromoFeed::Ask ask) {
-    if (auto list = feed_.load_data(ask)) {
-        if (const auto icons = downloaded_icons(*list)) {
-            downloadCheckTimer_.cancel();
-            create_cross_slider(*list, *icons);
+    const std::size_t read_before = feed_.games_read();
+    auto list = feed_.load_data(ask);
+    spend_on_list(feed_.games_read() - read_before);
+    if (list) {
+        arriving_ = {*std::move(list)};
+        read_arriving(ask);
+    } else {
+        wait_for_downloads(ask == CrosspromoFeed::Ask::afresh);
+        create_cross_slider({}, Directory::documents, {});
+    }
+}
+
+void CrosspromoPanel::read_arriving(CrosspromoFeed::Ask ask) {
+    const Span seen = grid_.window(crosspromo_group_->offset()).seen.within(arriving_.list.games.size());
+    for (arriving_.next = std::max(arriving_.next, seen.first); arriving_.next < seen.end; ++arriving_.next) {
+        if (!may_read_icon()) {
+            reader_ = stage().scheduler().after(frame, [this, ask] { read_arriving(ask); });
             return;
         }
-        feed_.load_data(CrosspromoFeed::Ask::again);  // the icons that could not be drawn are gone, and are fetched
+        if (auto picture = feed_.icon(arriving_.list.games[arriving_.next], Directory::documents)) {
+            arriving_.icons.emplace(arriving_.next, *std::move(picture));
+        } else {
+            arriving_.broken = true;  // and the others are still looked at, so that every broken one goes at once
+        }
     }
-    wait_for_downloads(ask == CrosspromoFeed::Ask::afresh);
-    create_cross_slider({}, {});
+    if (arriving_.broken) {
+        feed_.load_data(CrosspromoFeed::Ask::again);  // the icons that could not be drawn are gone, and are fetched
+        wait_for_downloads(ask == CrosspromoFeed::Ask::afresh);
+        create_cross_slider({}, Directory::documents, {});
+    } else {
+        downloadCheckTimer_.cancel();
+        create_cross_slider(std::move(arriving_.list), Directory::documents, arriving_.icons);
+    }
+    arriving_ = {};
+}
+
+void CrosspromoPanel::renew_budget() {
+    // A picture takes about a millisecond to read: a screenful of them would take more than a frame.
+    const engine::Duration now = stage().scheduler().now();
+    if (now >= budget_start_ + frame) {
+        budget_start_ = now;
+        budget_ = icons_per_frame;
+    }
+}
+
+void CrosspromoPanel::spend_on_list(std::size_t games) {
+    constexpr std::size_t games_like_a_picture = 400;  // to read from the list's file
+    renew_budget();
+    budget_ -= static_cast<int>(std::min<std::size_t>(budget_, games / games_like_a_picture));
+}
+
+bool CrosspromoPanel::may_read_icon() {
+    renew_budget();
+    if (budget_ == 0) {
+        return false;
+    }
+    --budget_;
+    return true;
 }
 
 void CrosspromoPanel::wait_for_downloads(bool restart) {
@@ -150,52 +205,99 @@ void CrosspromoPanel::on_download_check() {
     feed_.debug("currentCheck: {}", ++checks_);
     if (checks_ == max_checks) {
         downloadCheckTimer_.cancel();
-        if (const auto fallback = feed_.fallback_list()) {
-            feed_.debug("using resource images from local cross dir");
-            std::vector<Icon> icons;
-            for (const Game& game : fallback->games) {
-                if (auto picture = feed_.icon(game, Directory::resources)) {
-                    icons.push_back({game, std::move(*picture)});
-                }
-            }
-            create_cross_slider(*fallback, icons);
-        }
+        show_fallback();
     } else if (downloaded) {
         generate(CrosspromoFeed::Ask::again);
     }
 }
 
-std::optional<std::vector<CrosspromoPanel::Icon>> CrosspromoPanel::downloaded_icons(const GameList& list) const {
-    std::vector<Icon> icons;
-    bool all = true;
-    for (const Game& game : list.games) {
-        if (auto picture = feed_.icon(game, Directory::documents)) {
-            icons.push_back({game, std::move(*picture)});
-        } else {
-            all = false;  // and the others are still looked at, so that every broken one goes at once
+void CrosspromoPanel::show_fallback() {
+    const auto fallback = feed_.fallback_list();
+    if (!fallback) {
+        return;
+    }
+    feed_.debug("using resource images from local cross dir");
+    GameList shown{.from_web = fallback->from_web};  // of the list that ships with the app, those it has icons for
+    Icons icons;
+    for (const Game& game : fallback->games) {
+        if (auto picture = feed_.icon(game, Directory::resources)) {
+            icons.emplace(shown.games.size(), *std::move(picture));
+            shown.games.push_back(game);
         }
     }
-    return all ? std::optional(std::move(icons)) : std::nullopt;
+    create_cross_slider(std::move(shown), Directory::resources, icons);
 }
 
-void CrosspromoPanel::create_cross_slider(const GameList& list, const std::vector<Icon>& icons) {
+void CrosspromoPanel::create_cross_slider(GameList list, Directory directory, const Icons& icons) {
     feed_.debug("create_cross_slider");
     if (!list.games.empty()) {
         destroy_item("loading_image");
         icons_->remove_children();
-        for (const Icon& icon : icons) {
-            add_icon(icon.game, icon.picture);
-        }
-        feed_.mark_shown(list);
+        cells_.clear();
+        shown_ = {};
+        list_ = std::move(list);
+        directory_ = directory;
+        show_window(icons);
+        feed_.mark_shown(list_);
     }
-    const double scroll_height = crosspromo_group_->content().size().height + scroll_margin;
+    const double bottom = std::max(header_.bottom, grid_.bottom(list_.games.size()));
+    const double scroll_height = bottom - header_.top + scroll_margin;
     crosspromo_group_->set_scroll_height(scroll_height);
     crosspromo_group_->set_locked(scroll_height < stage().screen().visible().height());
     shell_.engine.bus.dispatch(NewCrosspromoApps{false});
 }
 
-void CrosspromoPanel::add_icon(const Game& game, const engine::Picture& picture) {
-    auto& icon = icons_->add_at<Group>(grid_.cell(static_cast<int>(icons_->child_count())));
+void CrosspromoPanel::show_window(const Icons& loaded, bool may_arm) {
+    const double offset = crosspromo_group_->offset();
+    const IconWindow window = grid_.window(offset);
+    const Span near = window.near.within(list_.games.size());
+    bool changed = near != std::exchange(shown_, near);
+    std::erase_if(cells_, [near](const auto& cell) {
+        if (!near.contains(cell.first) && cell.second != nullptr) {
+            cell.second->remove();
+        }
+        return !near.contains(cell.first);
+    });
+    for (const auto& [index, picture] : loaded) {
+        if (near.contains(index)) {
+            cells_[index] = &add_icon(index, picture);
+        }
+    }
+    bool more = false;
+    window.visit(list_.games.size(), [&](std::size_t index) {
+        if (!cells_.contains(index)) {
+            more = !may_read_icon();
+            if (more) {
+                return true;
+            }
+            const auto picture = feed_.icon(list_.games[index], directory_);
+            cells_[index] = picture ? &add_icon(index, *picture) : nullptr;
+            changed = changed || !picture;
+        }
+        return false;
+    });
+    if (changed && directory_ == Directory::documents) {
+        feed_.look_at(offset);  // after the icons that could not be drawn have gone, so that they are fetched again
+    }
+    if (may_arm && more && !loader_.active()) {
+        loader_ = stage().scheduler().after(frame, [this] { show_window(); });
+    }
+}
+
+void CrosspromoPanel::on_icon_arrived(const Game& game) {
+    for (auto& [index, cell] : cells_) {
+        const Game& waiting = list_.games[index];
+        if (cell == nullptr && directory_ == Directory::documents && waiting.icon_file == game.icon_file) {
+            if (const auto picture = feed_.icon(waiting, directory_)) {
+                cell = &add_icon(index, *picture);
+            }
+        }
+    }
+}
+
+engine::Group& CrosspromoPanel::add_icon(std::size_t index, const engine::Picture& picture) {
+    const Game& game = list_.games[index];
+    auto& icon = icons_->add_at<Group>(grid_.cell(index));
     icon.set_scale(grid_.icon_scale);
     icon.add<Image>(picture, IconGrid::icon_size);
     if (game.is_new) {
@@ -207,6 +309,7 @@ void CrosspromoPanel::add_icon(const Game& game, const engine::Picture& picture)
         touch(icon, game, event);
         return true;
     });
+    return icon;
 }
 
 void CrosspromoPanel::touch(engine::Group& icon, const Game& game, const engine::TouchEvent& event) {

@@ -10,7 +10,7 @@ Crosspromo::Crosspromo(shell::Shell& shell, ParentalGate& gate)
       gate_(gate),
       grid_(shell.engine.screen.visible().size(),
             std::min(shell.engine.screen.safe().width(), shell.layout.get_safe_width())),
-      feed_(shell) {}
+      feed_(shell, grid_) {}
 
 CrosspromoButton& Crosspromo::new_crosspromo_button(engine::Group& parent, ButtonOptions options) {
     return parent.add<CrosspromoButton>(shell_, feed_, options, [this] { new_crosspromo(); });

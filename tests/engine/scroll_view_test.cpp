@@ -79,4 +79,20 @@ TEST_F(Scrolling, ATouchDuringTheGlideOnlyStopsIt) {
     EXPECT_EQ(content_touches, 0);
 }
 
+TEST_F(Scrolling, TellsOfEveryMoveAndOfTheEndOfAGlide) {
+    std::vector<std::pair<double, bool>> heard;  // the offset, and whether it glides
+    view.on_scroll([&](bool gliding) { heard.emplace_back(view.offset(), gliding); });
+    swipe();
+    up({250, 200});
+    wait(2s);
+    const auto gliding = [](const auto& move) { return move.second; };
+    const auto glide = std::ranges::find_if(heard, gliding);
+    EXPECT_GT(glide - heard.begin(), 4);  // the moves of the finger
+    EXPECT_GT(heard.end() - glide, 30);   // a glide of about a second, told frame by frame
+    EXPECT_TRUE(std::all_of(glide, heard.end() - 1, gliding));
+    EXPECT_TRUE(std::ranges::is_sorted(heard, {}, &std::pair<double, bool>::first));
+    EXPECT_NEAR(heard.back().first, 350, 1e-6);
+    EXPECT_FALSE(heard.back().second);
+}
+
 }  // namespace

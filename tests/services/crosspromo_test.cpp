@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "services/services_rig.hpp"
 
 namespace {
@@ -36,13 +38,46 @@ protected:
     void send_icon(const std::string& id) { respond("/" + id + "-hd.png", 200, icon, "image/png"); }
     /// What an earlier run left: a game for each letter, with its icon.
     void cache(std::string_view ids, engine::EpochSeconds age = 0) {
-        Json list{{"from_web", true}};
+        std::vector<Json> games;
         for (const char id : ids) {
-            list[std::to_string(list.size())] = game({id});
-            write_document(id + std::string("-hd.png"), icon);
+            games.push_back(game({id}));
+        }
+        cache(games, age);
+    }
+    void cache(const std::vector<Json>& games, engine::EpochSeconds age = 0) {
+        Json list{{"from_web", true}};
+        for (const Json& record : games) {
+            list[std::to_string(list.size())] = record;
+            write_document(record.at("app_id").get<std::string>() + "-hd.png", icon);
         }
         write_document(list_file, list.dump());
         write_document(version_file, Json{{"version", 7}, {"last_update", device.wall_clock() - age}}.dump());
+    }
+    /// The games "g0", "g1", ...
+    static std::vector<Json> numbered(int count) {
+        std::vector<Json> games;
+        for (int i = 0; i < count; ++i) {
+            games.push_back(game("g" + std::to_string(i)));
+        }
+        return games;
+    }
+    /// The numbers of the games whose icons are drawn, in the order drawn.
+    [[nodiscard]] std::vector<int> icons_drawn() const {
+        std::vector<int> drawn;
+        for (const engine::Leaf& leaf : engine.stage.leaves()) {
+            if (leaf.file.starts_with('g') && leaf.file.ends_with(".png")) {
+                drawn.push_back(std::stoi(leaf.file.substr(1)));
+            }
+        }
+        return drawn;
+    }
+    void fling(Point from, Point to) {
+        down(from);
+        for (int step = 1; step <= 2; ++step) {
+            wait(16ms);
+            move(from + (to - from) * (step / 2.0));
+        }
+        up(to);
     }
     void open_panel() {
         module.new_crosspromo();
@@ -310,6 +345,86 @@ TEST_F(MoreGames, ADragScrollsALongListAndOpensNothing) {
     EXPECT_NEAR(leaf("q.png").box.bottom, 480 - 9, 1);
     wait(1s);
     EXPECT_THAT(opened_urls(), IsEmpty());
+}
+
+TEST_F(MoreGames, ALongListHoldsTexturesOnlyForTheRowsNearWhatIsInSight) {
+    cache("a");
+    open_panel();
+    const std::size_t one_game = engine.stats().texture_bytes;
+    const std::size_t one_game_objects = engine.stats().objects;
+    module.destroy();
+    cache(numbered(2000));
+    const engine::Stats closed = engine.stats();
+    // A view of 432 units shows about four rows of four; half a view more on either side makes at most twelve rows.
+    const std::size_t icon_bytes = 4 * 96 * 130;
+    const auto expect_bounded = [&, this](const char* where) {
+        EXPECT_LE(icons_drawn().size(), 48U) << where;
+        EXPECT_LE(engine.stats().texture_bytes, one_game + 48 * icon_bytes) << where;
+        EXPECT_LE(engine.stats().objects, one_game_objects + 48 * 3) << where;  // a group, its icon and its badge
+    };
+    open_panel();
+    wait(100ms);
+    EXPECT_THAT(icons_drawn(), testing::IsSupersetOf({0, 15, 23}));
+    expect_bounded("opened");
+    drag({160, 470}, {160, 70});
+    drag({160, 470}, {160, 70});
+    wait(100ms);
+    EXPECT_THAT(icons_drawn(), testing::Not(testing::Contains(0)));
+    expect_bounded("dragged");
+    for (int i = 0; i < 40; ++i) {
+        fling({160, 470}, {160, 70});
+        for (int frame = 0; frame < 90; ++frame) {
+            wait(16ms);
+        }
+        expect_bounded("flung");
+    }
+    const int first_after_flings = icons_drawn().front();
+    for (int drags = 0; drags < 200 && !shows("g1999.png"); ++drags) {
+        drag({160, 470}, {160, 70});
+        wait(100ms);
+    }
+    expect_bounded("at the end");
+    EXPECT_NEAR(leaf("g1999.png").box.bottom, 480 - 9, 1);
+    EXPECT_GT(first_after_flings, 900) << "dragged alone, they would pass 640 games";
+
+    key("back");
+    wait(201ms);
+    const engine::Stats after = engine.stats();
+    EXPECT_EQ(after.objects, closed.objects);
+    EXPECT_EQ(after.listeners, closed.listeners);
+    EXPECT_LE(after.texture_bytes, closed.texture_bytes);
+}
+
+TEST_F(MoreGames, ALongListFetchesTheIconsInSightFirstAndFewBeyondThem) {
+    const auto fetch_all = [this] {
+        std::vector<int> fetched;
+        while (!transport.pending().empty() && fetched.size() < 100) {
+            const std::string url = transport.pending()[0].url;
+            const std::string name = url.substr(url.rfind('/') + 2);
+            fetched.push_back(std::stoi(name));
+            respond(url, 200, icon, "image/png");
+        }
+        return fetched;
+    };
+    std::vector<int> expected(40);
+    std::iota(expected.begin(), expected.end(), 0);
+    open_panel();
+    send_list(1, numbered(2000));
+    // The four rows in sight, and the two below them that are scrolled into it first.
+    EXPECT_THAT(fetch_all(), testing::ElementsAreArray(expected.begin(), expected.begin() + 24));
+    wait(500ms);
+    EXPECT_FALSE(shows(loading));
+    EXPECT_TRUE(shows("g15.png"));
+
+    drag({160, 450}, {160, 50});  // rows 3 to 7 are in sight, and the icons of rows 6 and 7 come first
+    EXPECT_THAT(fetch_all(), testing::ElementsAreArray(expected.begin() + 24, expected.end()));
+    EXPECT_TRUE(shows("g31.png"));
+
+    drag({160, 450}, {160, 250});
+    ASSERT_TRUE(is_pending("/new_icons/g40-hd.png"));
+    module.destroy();  // the download under way ends, and no other follows it
+    respond("g40-hd.png", 200, icon, "image/png");
+    EXPECT_THAT(transport.pending(), IsEmpty());
 }
 
 /// 330 x 480 units, where four rows of icons reach just past the scroll view's bottom but not the screen's.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/easing.hpp"
 #include "engine/display/shapes.hpp"
 #include "engine/display/stage.hpp"
 
@@ -34,7 +35,7 @@ ScrollView::ScrollView(Stage& stage, Size size)
 void ScrollView::set_scroll_height(double height) {
     scroll_height_ = height;
     stop_gliding();
-    content_.set_y(content_y(offset()));
+    move_content(content_y(offset()));
 }
 
 void ScrollView::take_over_drag(const TouchEvent& event) {
@@ -73,7 +74,7 @@ void ScrollView::follow(const TouchEvent& event) {
         return;
     }
     const double dragged = unapply(to_stage(), event.position).y - unapply(to_stage(), event.start).y;
-    content_.set_y(content_y(offset_at_start_ - dragged));
+    move_content(content_y(offset_at_start_ - dragged));
     const Duration now = stage().scheduler().now();
     recent_.push_back({now, dragged});
     while (now - recent_.front().time > speed_window) {
@@ -93,13 +94,28 @@ void ScrollView::glide() {
     // Braking evenly, it covers the distance at half its first speed. Near an end it therefore brakes harder.
     const Duration time{2 * std::abs((target - content_.y()) / speed)};
     content_.set_touchable(false);
-    glide_ = content_.animate(
-        {.time = time, .y = target, .easing = Easing::out_quad, .on_complete = [this] { stop_gliding(); }});
+    const auto step = [this, from = content_.y(), target](double progress) {
+        move_content(progress < 1 ? std::lerp(from, target, ease(Easing::out_quad, progress)) : target, true);
+    };
+    const auto stop = [this] {
+        stop_gliding();
+        move_content(content_.y());
+    };
+    const auto motion = stage().scheduler().start({.time = time, .on_progress = step, .on_complete = stop});
+    content_.own(Handle(motion));
+    glide_ = Transition(motion);
 }
 
 void ScrollView::stop_gliding() {
     glide_.cancel();
     content_.set_touchable(true);
+}
+
+void ScrollView::move_content(double y, bool gliding) {
+    content_.set_y(y);
+    if (moved_) {
+        moved_(gliding);
+    }
 }
 
 double ScrollView::content_y(double offset) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 
 #include "engine/display/group.hpp"
 
@@ -24,6 +25,9 @@ public:
     /// For the listeners of what lies in the content: takes over a touch that has turned into a vertical drag, so that
     /// they hear no more of it.
     void take_over_drag(const TouchEvent& event);
+    /// `moved` runs each time the content has moved, and once more when a glide has ended. `gliding` says that it runs
+    /// in the frames of a glide, where it must arm and cancel no timer or transition.
+    void on_scroll(std::function<void(bool gliding)> moved) { moved_ = std::move(moved); }
 
 private:
     struct Sample {
@@ -36,6 +40,7 @@ private:
     void follow(const TouchEvent& event);
     void glide();
     void stop_gliding();
+    void move_content(double y, bool gliding = false);
     [[nodiscard]] double content_y(double offset) const;
 
     Size window_;
@@ -45,6 +50,7 @@ private:
     double offset_at_start_ = 0;
     std::deque<Sample> recent_;  ///< where the finger has lately been
     Transition glide_;
+    std::function<void(bool)> moved_;
 };
 
 }  // namespace engine
