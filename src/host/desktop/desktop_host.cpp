@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <glm/common.hpp>
-#include <malloc.h>
 #include <random>
 #include <stdexcept>
 #include <thread>
@@ -16,6 +15,7 @@
 #include "engine/display/text.hpp"
 #include "host/c_handle.hpp"
 #include "host/directories.hpp"
+#include "host/pixel_memory.hpp"
 #include "host/pixman_graphics.hpp"
 #include "host/sdl_graphics.hpp"
 
@@ -38,15 +38,6 @@ std::filesystem::path checked_resources() {
         throw std::runtime_error("the pictures and sounds are missing from " + folder.string() + "; ./run makes them");
     }
     return folder;
-}
-
-/// Left to itself, the allocator learns from the first screen-sized bitmap to keep all such memory once it is freed.
-void return_large_blocks() {
-#ifdef __GLIBC__
-    constexpr int megabyte = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, 2 * megabyte);
-    mallopt(M_TRIM_THRESHOLD, 4 * megabyte);
-#endif
 }
 
 Point as_point(engine::PixelSize size) {
@@ -74,7 +65,7 @@ DesktopHost::DesktopHost(const DesktopOptions& options, const engine::Config& co
     device_.on_alert = [this](const engine::Alert& alert) {
         sheet_ = std::make_unique<AlertSheet>(*graphics_, device_.directories().resources, alert);
     };
-    return_large_blocks();
+    map_large_blocks_alone();
     set_icon();
     SDL_SetWindowMinimumSize(&window_->window(), smallest_window.width, smallest_window.height);
     // Keys are buttons here; no input method should gather them into text.
