@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "host/pixel_memory.hpp"
+#include "host/pixman_graphics.hpp"
 
 namespace {
 
@@ -33,6 +34,18 @@ TEST(PixelMemory, AFreedLargeBlockGoesBackToTheSystemAtOnceThoughBlocksAfterItSt
         EXPECT_GE(before - resident_pages(), static_cast<long>(bytes) / page - 1) << bytes << " bytes";
         std::free(after);
     }
+}
+
+TEST(PixelMemory, AScreenOfItsOwnTakesMemoryOnlyOnceItIsDrawnOn) {
+    const long page = sysconf(_SC_PAGESIZE);
+    const engine::PixelSize screen{1080, 2400};
+    const long screen_pages = static_cast<long>(screen.width) * screen.height * 4 / page;
+    const long before = resident_pages();
+    host::PixmanGraphics graphics(screen, 1);
+    EXPECT_LT(resident_pages() - before, screen_pages / 10);
+    const engine::Bitmap drawn = graphics.read_pixels(engine::no_texture);
+    EXPECT_EQ(drawn.size, screen);
+    EXPECT_EQ(drawn.pixels.front(), (engine::Pixel{0, 0, 0, 0}));
 }
 
 }  // namespace
