@@ -3,6 +3,9 @@
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "benchmarks.hpp"
 #include "measure.hpp"
@@ -54,6 +57,68 @@ double record_games(benchmark::State& state, const std::filesystem::path& file) 
         tape.print("home {}\n", party.engine.random.integer(0, 1'000'000));
     }
     return meter.ms();
+}
+
+/// Plays a game on `device` and writes it down as commands of the scripted player, with a shot of the screen after
+/// each touch and each pause.
+void record_shown_game(std::string_view device, const std::filesystem::path& script,
+                       const std::filesystem::path& shot) {
+    constexpr double pause_ms = 250;
+    auto commands = fmt::output_file(script.string());
+    test::Party party{std::string(device)};
+    double waited_ms = party.now().count();
+    const auto frames = party.engine.bus.listen<engine::FrameEvent>(
+        [&](const engine::FrameEvent& frame) { waited_ms += frame.elapsed.count(); });
+    const auto wait = [&] {
+        if (const auto ms = static_cast<long>(waited_ms); ms > 0) {
+            commands.print("wait {}\n", ms);
+            if (waited_ms >= pause_ms) {
+                commands.print("shot {}\n", shot.string());
+            }
+            waited_ms -= static_cast<double>(ms);
+        }
+    };
+    party.on_touch = [&](engine::TouchPhase phase, engine::Point at) {
+        constexpr const char* phases[] = {"down", "move", "up", "cancel"};
+        wait();
+        commands.print("{} {} {}\n", phases[static_cast<int>(phase)], at.x, at.y);
+        if (phase == engine::TouchPhase::ended) {
+            commands.print("shot {}\n", shot.string());
+        }
+    };
+    party.play();
+    waited_ms += pause_ms;
+    wait();
+}
+
+/// The peak resident size of the scripted player on `device`, playing `script`, in millions of bytes.
+double scripted_peak_mb(std::string_view device, const std::filesystem::path& script) {
+    const std::string command = test::with_executables(
+        fmt::format("exec quendalo-drive --device {} < '{}' > /dev/null", device, script.string()));
+    const pid_t child = fork();
+    if (child == 0) {
+        execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error("the scripted player has failed on " + script.string());
+    }
+    return static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;  // kibibytes
+}
+
+/// A large phone's screen, played through the scripted player, which draws on the processor.
+void shown_game_peak(benchmark::State& state, Report& report, const std::filesystem::path& folder) {
+    constexpr std::string_view phone = "android-phone";
+    constexpr double allowed_mb = 80;
+    const auto script = folder / "shown_game";
+    const auto menu = folder / "menu";
+    record_shown_game(phone, script, folder / "shot.png");
+    fmt::output_file(menu.string()).print("wait 1000\nshot {}\n", (folder / "shot.png").string());
+    report.add(state, "shown_game_mb",
+               {fmt::format("  on {}, a shot of every screen", phone), "MB", scripted_peak_mb(phone, script),
+                scripted_peak_mb(phone, menu), "a shot of its menu", allowed_mb});
 }
 
 }  // namespace
@@ -155,6 +220,9 @@ void memory(benchmark::State& state, Report& report, BackEnd back_end) {
         probe(bare_window(back_end) + " peak \"$BIN\"/../resources/menu/button_start.png").at(0);
     report.add(state, "peak_with_button_mb",
                {"  the same", "MB", peaks.at(0), with_picture, "that window once it has drawn a button"});
+    if (back_end == BackEnd::cpu) {
+        shown_game_peak(state, report, folder.path());
+    }
     report.add(state, "last_peak_mb",
                {fmt::format("  over {} games", peaks.size()), "MB", peaks.back(), peaks.at(0), "the first game",
                 peaks.at(0) + flat_mb});

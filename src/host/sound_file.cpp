@@ -1,9 +1,6 @@
 #include "host/sound_file.hpp"
 
-#include <SDL_audio.h>
-#include <sndfile.hh>
-
-#include "host/c_handle.hpp"
+#include <algorithm>
 
 namespace host {
 
@@ -18,13 +15,6 @@ bool is_readable(const SndfileHandle& sound) {
            sound.frames() != SF_COUNT_MAX;
 }
 
-void take_available(SDL_AudioStream* stream, std::vector<std::int16_t>& samples) {
-    const int bytes = SDL_AudioStreamAvailable(stream);
-    const std::size_t taken = samples.size();
-    samples.resize(taken + bytes / sizeof(std::int16_t));
-    SDL_AudioStreamGet(stream, samples.data() + taken, bytes);
-}
-
 }  // namespace
 
 std::optional<engine::Duration> sound_length(const std::filesystem::path& file) {
@@ -36,25 +26,54 @@ std::optional<engine::Duration> sound_length(const std::filesystem::path& file) 
 }
 
 std::vector<std::int16_t> decode_sound(const std::filesystem::path& file, int rate) {
-    SndfileHandle sound(file.string());
-    if (!is_readable(sound)) {
+    SoundReader reader(file, rate);
+    if (!reader.readable()) {
         return {};
     }
-    const CHandle<SDL_AudioStream, SDL_FreeAudioStream> stream(SDL_NewAudioStream(
-        AUDIO_F32SYS, static_cast<Uint8>(sound.channels()), sound.samplerate(), AUDIO_S16SYS, 1, rate));
-    if (!stream) {
-        return {};
+    // The converter may give a sample or two more than the header promises.
+    std::vector<std::int16_t> samples(reader.length() + 16);
+    std::size_t taken = 0;
+    while (const std::size_t read = reader.read(std::span(samples).subspan(taken))) {
+        taken += read;
+        if (taken == samples.size()) {
+            samples.reserve(samples.size() + block_frames);  // not twice the size, as growing would
+            samples.resize(samples.size() + block_frames);
+        }
     }
-    std::vector<std::int16_t> samples;
-    samples.reserve(static_cast<std::size_t>(sound.frames() * rate / sound.samplerate()));
-    std::vector<float> block(static_cast<std::size_t>(block_frames) * sound.channels());
-    while (const sf_count_t frames = sound.readf(block.data(), block_frames)) {
-        SDL_AudioStreamPut(stream.get(), block.data(), static_cast<int>(frames * sound.channels() * sizeof(float)));
-        take_available(stream.get(), samples);
-    }
-    SDL_AudioStreamFlush(stream.get());
-    take_available(stream.get(), samples);
+    samples.resize(taken);
     return samples;
+}
+
+SoundReader::SoundReader(const std::filesystem::path& file, int rate, int repeats)
+    : sound_(file.string()), rate_(rate), repeats_(repeats) {
+    if (is_readable(sound_)) {
+        stream_.reset(SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(sound_.channels()), sound_.samplerate(),
+                                         AUDIO_S16SYS, 1, rate));
+        block_.resize(static_cast<std::size_t>(block_frames) * sound_.channels());
+    }
+}
+
+std::size_t SoundReader::read(std::span<std::int16_t> samples) {
+    if (!stream_) {
+        return 0;
+    }
+    const auto wanted = static_cast<int>(samples.size_bytes());
+    while (!over_ && SDL_AudioStreamAvailable(stream_.get()) < wanted) {
+        if (const sf_count_t frames = sound_.readf(block_.data(), block_frames); frames > 0) {
+            read_in_pass_ = true;
+            SDL_AudioStreamPut(stream_.get(), block_.data(),
+                               static_cast<int>(frames * sound_.channels() * static_cast<sf_count_t>(sizeof(float))));
+        } else if (repeats_ != 0 && read_in_pass_ && sound_.seek(0, SEEK_SET) == 0) {
+            // A pass that gave nothing would spin for ever.
+            read_in_pass_ = false;
+            repeats_ -= repeats_ > 0 ? 1 : 0;
+        } else {
+            SDL_AudioStreamFlush(stream_.get());
+            over_ = true;
+        }
+    }
+    const int got = SDL_AudioStreamGet(stream_.get(), samples.data(), wanted);
+    return got > 0 ? static_cast<std::size_t>(got) / sizeof(std::int16_t) : 0;
 }
 
 }  // namespace host

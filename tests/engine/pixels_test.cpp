@@ -147,6 +147,26 @@ TEST_P(Pixels, AGroupIsSavedAsTheVisibleAreaAtTheScreensScale) {
     EXPECT_FALSE(engine.stage.save(group, "no/folder.jpg", Directory::temporary));
 }
 
+TEST_P(Pixels, ACaptureTakesInBandsEveryRowOnceInItsPlace) {
+    // Stripes one pixel high, in a colour of their own each third row: a row lost, doubled or moved shows.
+    const Rect screen = engine.screen.actual();
+    constexpr Color colours[] = {red, blue, {0, 1, 0}};
+    const int rows = static_cast<int>(screen.height() * engine.screen.scale());
+    for (int row = 0; row < rows; ++row) {
+        engine.stage.root().add_at<Rectangle>({screen.centre().x, screen.top + (row + 0.5) * 0.5},
+                                              Size{screen.width(), 0.5}, colours[row % 3]);
+    }
+    const Bitmap captured = engine.stage.capture();
+    ASSERT_EQ(captured.size.height, rows);
+    for (int row = 0; row < rows; ++row) {
+        const Color colour = colours[row % 3];
+        ASSERT_THAT(
+            captured.at(captured.size.width / 2, row),
+            IsRgb(static_cast<int>(colour.r * 255), static_cast<int>(colour.g * 255), static_cast<int>(colour.b * 255)))
+            << "row " << row;
+    }
+}
+
 TEST_P(Pixels, APictureLeftUndrawnGivesUpItsTextureWhichOnlyItsFileMakesAgain) {
     add_halves("big.png", 600);  // more than idle textures may keep
     add_halves("small.png", 8);

@@ -31,6 +31,22 @@ public:
         return heard_;
     }
 
+    /// All that it has heard, once something has been heard and then 2000 frames of silence, or half a second of sound.
+    std::vector<int> until_quiet() {
+        std::unique_lock lock(mutex_);
+        more_.wait(lock, [this] {
+            if (heard_.size() >= 22050) {
+                return true;
+            }
+            const auto sound = std::ranges::find_if(heard_, [](int level) { return level != 0; });
+            return sound != heard_.end() &&
+                   heard_.end() -
+                           std::find_if(heard_.rbegin(), heard_.rend(), [](int level) { return level != 0; }).base() >=
+                       2000;
+        });
+        return heard_;
+    }
+
 private:
     static void hear(void* ear, Uint8* stream, int bytes) {
         auto& self = *static_cast<Ear*>(ear);
@@ -61,38 +77,66 @@ protected:
     std::filesystem::path ramp = folder.path() / "ramp.caf";
 };
 
+int frame_of(int level) {
+    return (level + ramp_step / 2) / ramp_step;
+}
+
+// A long sound is decoded as it plays; the ramp is made to count as one here.
+constexpr std::size_t decoded_whole = host::SdlMixer::largest_decoded;
+constexpr std::size_t decoded_playing = 0;
+
 TEST_F(SdlMixer, LoopsWithoutAGap) {
     use_driver("dummy");
-    host::SdlMixer mixer;
-    mixer.play(mixer.load(ramp).value().id, 32, -1);
+    for (const std::size_t largest : {decoded_whole, decoded_playing}) {
+        host::SdlMixer mixer(largest);
+        mixer.play(mixer.load(ramp).value().id, 32, -1);
 
-    const auto heard = Ear().listen();
-    const auto frame_of = [](int level) { return (level + ramp_step / 2) / ramp_step; };
-    for (std::size_t i = 1; i < heard.size(); ++i) {
-        ASSERT_EQ(frame_of(heard[i]), frame_of(heard[i - 1]) % ramp_frames + 1) << "at " << i;
+        const auto heard = Ear().listen();
+        for (std::size_t i = 1; i < heard.size(); ++i) {
+            ASSERT_EQ(frame_of(heard[i]), frame_of(heard[i - 1]) % ramp_frames + 1) << "at " << i << ", " << largest;
+        }
+    }
+}
+
+TEST_F(SdlMixer, PlaysASoundAsManyTimesAsAskedAndThenIsSilent) {
+    use_driver("dummy");
+    for (const std::size_t largest : {decoded_whole, decoded_playing}) {
+        host::SdlMixer mixer(largest);
+        const auto sound = mixer.load(ramp).value().id;
+        Ear ear;
+        mixer.play(sound, 3, 2);
+
+        auto heard = ear.until_quiet();
+        std::erase(heard, 0);
+        ASSERT_EQ(std::ssize(heard), 3 * ramp_frames) << largest;
+        for (std::size_t i = 0; i < heard.size(); ++i) {
+            ASSERT_EQ(frame_of(heard[i]), static_cast<int>(i) % ramp_frames + 1) << "at " << i << ", " << largest;
+        }
     }
 }
 
 TEST_F(SdlMixer, ASuspensionSilencesAllAndLeavesAPausedChannelPaused) {
     use_driver("dummy");
-    host::SdlMixer mixer;
-    const auto sound = mixer.load(ramp).value().id;
-    mixer.play(sound, 1, -1);
-    mixer.play(sound, 2, -1);
-    EXPECT_THAT(Ear().listen(), Each(testing::Gt(0)));
-    mixer.pause(1);
+    for (const std::size_t largest : {decoded_whole, decoded_playing}) {
+        host::SdlMixer mixer(largest);
+        const auto sound = mixer.load(ramp).value().id;
+        mixer.play(sound, 1, -1);
+        mixer.play(sound, 2, -1);
+        EXPECT_THAT(Ear().listen(), Each(testing::Gt(0)));
+        mixer.pause(1);
 
-    mixer.set_suspended(true);
-    EXPECT_THAT(Ear().listen(), Each(0));
-    mixer.set_suspended(false);
-    EXPECT_THAT(Ear().listen(), Each(testing::Gt(0)));
-    mixer.stop(2);
-    EXPECT_THAT(Ear().listen(), Each(0));
-    mixer.resume(0);
-    EXPECT_THAT(Ear().listen(), Each(testing::Gt(0)));
-    mixer.set_volume(0, 0);
-    EXPECT_THAT(Ear().listen(), Each(0));
-    mixer.set_volume(0, 1);
+        mixer.set_suspended(true);
+        EXPECT_THAT(Ear().listen(), Each(0));
+        mixer.set_suspended(false);
+        EXPECT_THAT(Ear().listen(), Each(testing::Gt(0)));
+        mixer.stop(2);
+        EXPECT_THAT(Ear().listen(), Each(0));
+        mixer.resume(0);
+        EXPECT_THAT(Ear().listen(), Each(testing::Gt(0)));
+        mixer.set_volume(0, 0);
+        EXPECT_THAT(Ear().listen(), Each(0));
+        mixer.set_volume(0, 1);
+    }
 }
 
 TEST_F(SdlMixer, ALongSoundIsDecodedWholeIntoOneChannel) {

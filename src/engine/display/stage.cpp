@@ -8,6 +8,8 @@ namespace engine {
 namespace {
 
 constexpr Pixel opaque_black{0, 0, 0, 255};
+/// A quarter of the default window, a tenth of a large phone's screen.
+constexpr int pixels_per_capture_band = 256 * 1024;
 
 /// Takes `from` onto `to`.
 Transform mapping(const Rect& from, const Rect& to) {
@@ -120,10 +122,26 @@ Bitmap Stage::capture() {
 
 Bitmap Stage::capture(Object& object, const Rect& area) {
     const auto pixels = [this](double length) { return static_cast<int>(std::lround(length * screen_.scale())); };
-    const auto target = textures_.make_target({pixels(area.width()), pixels(area.height())});
-    render(*target, area, opaque_black,
-           [&](const Painter& painter) { object.paint(painter.within(object.to_stage(), object.alpha())); });
-    return graphics_.read_pixels(target->id());
+    const PixelSize size{pixels(area.width()), pixels(area.height())};
+    Bitmap bitmap{size, {}};
+    if (size.width <= 0 || size.height <= 0) {
+        return bitmap;
+    }
+    bitmap.pixels.reserve(static_cast<std::size_t>(size.width) * size.height);
+    // Drawn a band at a time, each read before the next is drawn: the whole is never in memory twice, as a target and
+    // as the bitmap.
+    const int rows = std::clamp(pixels_per_capture_band / size.width, 1, size.height);
+    const double row_height = area.height() / size.height;
+    const auto target = textures_.make_target({size.width, rows});
+    for (int top = 0; top < size.height; top += rows) {
+        const Rect band{area.left, area.top + top * row_height, area.right, area.top + (top + rows) * row_height};
+        render(*target, band, opaque_black,
+               [&](const Painter& painter) { object.paint(painter.within(object.to_stage(), object.alpha())); });
+        const Bitmap drawn = graphics_.read_pixels(target->id());
+        const auto kept = static_cast<std::ptrdiff_t>(std::min(rows, size.height - top)) * size.width;
+        bitmap.pixels.insert(bitmap.pixels.end(), drawn.pixels.begin(), drawn.pixels.begin() + kept);
+    }
+    return bitmap;
 }
 
 bool Stage::save(Object& object, std::string_view name, Directory directory) {

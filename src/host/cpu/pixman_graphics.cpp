@@ -83,6 +83,7 @@ struct PixmanGraphics::State {
             return textures.at(target).canvas();
         }
         if (!window) {
+            own_screen.pixels.resize(static_cast<std::size_t>(own_screen.size.width) * own_screen.size.height);
             return own_screen.canvas();
         }
         SDL_Surface* surface = SDL_GetWindowSurface(&window());
@@ -104,8 +105,7 @@ PixmanGraphics::PixmanGraphics(std::function<SDL_Window&()> window, int threads)
 
 PixmanGraphics::PixmanGraphics(PixelSize screen, int threads)
     : ScreenGraphics(Renderer::cpu), state_(std::make_unique<State>()) {
-    state_->own_screen.size = screen;
-    state_->own_screen.pixels.resize(static_cast<std::size_t>(screen.width) * screen.height);
+    state_->own_screen.size = screen;  // its pixels are made when it is first drawn on
     state_->threads = threads > 0
                           ? threads
                           : std::min(most_threads, static_cast<int>(std::max(1U, std::thread::hardware_concurrency())));

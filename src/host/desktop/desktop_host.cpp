@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <fmt/core.h>
 #include <glm/common.hpp>
-#include <malloc.h>
 #include <random>
 #include <stdexcept>
 #include <thread>
@@ -19,6 +18,7 @@
 #include "host/cpu/pixman_graphics.hpp"
 #include "host/directories.hpp"
 #include "host/gpu/sdl_graphics.hpp"
+#include "host/pixel_memory.hpp"
 
 namespace host {
 
@@ -39,15 +39,6 @@ std::filesystem::path checked_resources() {
         throw std::runtime_error("the pictures and sounds are missing from " + folder.string() + "; ./run makes them");
     }
     return folder;
-}
-
-/// Left to itself, the allocator learns from the first screen-sized bitmap to keep all such memory once it is freed.
-void return_large_blocks() {
-#ifdef __GLIBC__
-    constexpr int megabyte = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, 2 * megabyte);
-    mallopt(M_TRIM_THRESHOLD, 4 * megabyte);
-#endif
 }
 
 Point as_point(engine::PixelSize size) {
@@ -77,7 +68,7 @@ DesktopHost::DesktopHost(const DesktopOptions& options, const engine::Config& co
     device_.on_alert = [this](const engine::Alert& alert) {
         sheet_ = std::make_unique<AlertSheet>(*graphics_, device_.directories().resources, alert);
     };
-    return_large_blocks();
+    map_large_blocks_alone();
     set_icon();
     SDL_SetWindowMinimumSize(&window_->window(), smallest_window.width, smallest_window.height);
     // Keys are buttons here; no input method should gather them into text.

@@ -12,7 +12,10 @@ namespace host {
 /// The sound card, through SDL_mixer. Without one, sounds still have their lengths, and nothing is heard.
 class SdlMixer : public engine::Mixer {
 public:
-    SdlMixer();
+    /// A sound that would take more than this many bytes decoded, such as the music, is decoded while it plays.
+    static constexpr std::size_t largest_decoded = std::size_t{1} << 20;
+
+    explicit SdlMixer(std::size_t largest_decoded_bytes = largest_decoded);
     SdlMixer(const SdlMixer&) = delete;
     SdlMixer& operator=(const SdlMixer&) = delete;
     ~SdlMixer() override;
@@ -39,10 +42,13 @@ private:
     void set_paused(int channel, bool paused);
     void apply_pause(int index, const Channel& state) const;
 
+    std::size_t largest_decoded_;
     bool has_device_ = false;
     bool suspended_ = false;
     std::array<Channel, channel_count> channels_;
     std::map<engine::SoundId, std::unique_ptr<Sound>> sounds_;
+    /// What a channel plays while a sound that is decoded as it plays is put in its place.
+    std::unique_ptr<Sound> silent_;
     engine::SoundId last_id_ = 0;
 };
 
