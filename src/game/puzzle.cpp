@@ -34,13 +34,21 @@ constexpr std::array<BoardSize, 3> level_sizes{{{2, 3}, {3, 4}, {4, 5}}};
 bool Puzzle::takeSnapshot(Group& group) {
     engine::Engine& engine = shell_.engine;
     snapshot_.reset();
-    if (engine.stage.save(group, snapshot_file, Directory::temporary)) {
-        snapshot_ = engine.stage.textures().load(snapshot_file, Directory::temporary);
+    if (!engine.files.can_write(snapshot_file, Directory::temporary)) {
+        return false;
     }
-    if (!snapshot_) {
-        engine.files.remove(snapshot_file, Directory::temporary);
-    }
-    return snapshot_.has_value();
+    // The tiles are cut from the pixels drawn here. Their file takes longer to make than a frame lasts, so it is made
+    // beside the game; it is what the picture would be read back from, and goes when the puzzle closes.
+    snapshot_ = engine.stage.picture_of(group, snapshot_file);
+    engine::Graphics& graphics = engine.stage.graphics();
+    engine.background.run(
+        [&graphics, files = engine.files, pixels = graphics.read_pixels(snapshot_->texture->id())]() mutable {
+            const auto bytes = graphics.encode_image(pixels, engine::ImageFormat::jpeg);
+            if (!bytes || !files.write(snapshot_file, *bytes, Directory::temporary)) {
+                files.remove(snapshot_file, Directory::temporary);
+            }
+        });
+    return true;
 }
 
 void Puzzle::startGame(BoardSize size, int level, Group& parent, Action on_close) {
@@ -125,7 +133,10 @@ void Puzzle::destroy() {
     root_.remove();
     sounds_->stop();
     sounds_.reset();
-    shell_.engine.files.remove(std::exchange(snapshot_, {})->file, Directory::temporary);
+    // After the file has been written, if it is still being written.
+    shell_.engine.background.run([files = shell_.engine.files, file = std::exchange(snapshot_, {})->file]() mutable {
+        files.remove(file, Directory::temporary);
+    });
     if (const Action on_close = std::exchange(on_close_, {})) {
         on_close();
     }

@@ -115,20 +115,27 @@ void Stage::render(Texture& target, const Rect& area, std::optional<Pixel> clear
 }
 
 Bitmap Stage::capture() {
-    return capture(*root_, screen_.actual());
+    return graphics_.read_pixels(draw_into_target(*root_, screen_.actual())->id());
 }
 
-Bitmap Stage::capture(Object& object, const Rect& area) {
+std::shared_ptr<Texture> Stage::draw_into_target(Object& object, const Rect& area) {
     const auto pixels = [this](double length) { return static_cast<int>(std::lround(length * screen_.scale())); };
-    const auto target = textures_.make_target({pixels(area.width()), pixels(area.height())});
+    auto target = textures_.make_target({pixels(area.width()), pixels(area.height())});
     render(*target, area, opaque_black,
            [&](const Painter& painter) { object.paint(painter.within(object.to_stage(), object.alpha())); });
-    return graphics_.read_pixels(target->id());
+    return target;
+}
+
+Picture Stage::picture_of(Object& object, std::string file) {
+    auto target = draw_into_target(object, screen_.visible());
+    const auto [width, height] = target->pixels();
+    return {std::move(file), std::move(target), {static_cast<double>(width), static_cast<double>(height)}};
 }
 
 bool Stage::save(Object& object, std::string_view name, Directory directory) {
     const auto format = name.ends_with(".png") ? ImageFormat::png : ImageFormat::jpeg;
-    const auto bytes = graphics_.encode_image(capture(object, screen_.visible()), format);
+    const auto bytes =
+        graphics_.encode_image(graphics_.read_pixels(draw_into_target(object, screen_.visible())->id()), format);
     return bytes && files_.write(name, *bytes, directory);
 }
 

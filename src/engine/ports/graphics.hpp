@@ -75,6 +75,8 @@ struct TextLayout {
 enum class ImageFormat { png, jpeg };
 
 /// Pictures, text and drawing. Sizes can be asked without pixels being made, so a run that never draws stays cheap.
+/// The three functions of image files touch nothing but their arguments, so any thread may call them; the rest belong
+/// to the event thread.
 class Graphics {
 public:
     static constexpr int max_image_side = 4096;
