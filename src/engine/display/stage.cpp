@@ -99,6 +99,9 @@ const DrawList& Stage::flatten(const Rect& viewport) {
     screen_list_.batches.clear();
     screen_origins_.clear();
     root_->content_changed_ = false;
+    wanted_.clear();
+    root_->want_textures(wanted_);
+    textures_.make_together(wanted_);
     root_->paint(Painter(screen_list_, mapping(screen_.actual(), viewport), &screen_origins_)
                      .owned_by(root_.get())
                      .clipped(screen_.actual()));

@@ -92,6 +92,7 @@ private:
     Textures textures_;
     DrawList screen_list_;
     std::vector<QuadOrigin> screen_origins_;
+    std::vector<Texture*> wanted_;  ///< kept from frame to frame, so that a steady one allocates nothing
     Damage damage_;
     Ref<Object> focus_;
     std::optional<TouchEvent> touch_;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <fmt/format.h>
+#include <future>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -22,6 +24,8 @@ constexpr Duration idle_time = std::chrono::seconds(3);
 /// Idle textures that stay on the device, the most recently drawn first: the buttons and icons of a bar that is hidden
 /// for a moment, which would be made again at once, fit; a screen-sized picture (3 to 4 MB) does not.
 constexpr std::size_t idle_budget = std::size_t{1} * 1024 * 1024;
+/// Threads that decode the new pictures of a frame together.
+constexpr std::size_t most_decoders = 8;
 
 std::string hd_name(std::string_view file) {
     const auto dot = file.rfind('.');
@@ -52,11 +56,12 @@ std::uint64_t next_version() {
 
 }  // namespace
 
-Texture::Texture(Graphics& graphics, TextureTally& tally, PixelSize pixels, Source source)
+Texture::Texture(Graphics& graphics, TextureTally& tally, PixelSize pixels, Source source, bool reads_a_file)
     : graphics_(graphics),
       tally_(tally),
       pixels_(pixels),
       source_(std::move(source)),
+      reads_a_file_(reads_a_file && source_),
       version_(next_version()),
       last_drawn_(tally.now) {
     tally_.bytes_in_use += bytes();
@@ -87,10 +92,21 @@ TextureId Texture::id() {
     if (!id_ && !source_) {
         id_ = graphics_.create_target(pixels_);
     } else if (!id_) {
-        auto pixels = bitmap();
-        id_ = pixels ? graphics_.create_texture(*std::move(pixels)) : no_texture;
+        make_from(decoding_.valid() ? decoding_.get() : bitmap());
     }
     return *id_;
+}
+
+void Texture::decode_soon() {
+    if (awaits_file()) {
+        decoding_ = std::async(std::launch::async, [this] { return bitmap(); });
+    }
+}
+
+void Texture::make_from(std::optional<Bitmap> pixels) {
+    if (!id_) {
+        id_ = pixels ? graphics_.create_texture(*std::move(pixels)) : no_texture;
+    }
 }
 
 Textures::Textures(Graphics& graphics, const Files& files, bool prefer_hd)
@@ -111,6 +127,40 @@ Picture Textures::require_mask(std::string_view file) {
 
 std::shared_ptr<Texture> Textures::make(PixelSize pixels, Texture::Source source) {
     return std::make_shared<Texture>(graphics_, tally_, pixels, std::move(source));
+}
+
+void Textures::make_together(std::vector<Texture*>& textures) {
+    std::erase_if(textures, [](const Texture* texture) { return !texture->awaits_file(); });
+    std::ranges::sort(textures);
+    textures.erase(std::ranges::unique(textures).begin(), textures.end());
+    if (textures.size() < 2) {
+        return;  // made where it is drawn, as soon
+    }
+    // The device belongs to this thread, so the others only decode, and each picture goes to it once it is ready.
+    std::vector<std::promise<std::optional<Bitmap>>> decoded(textures.size());
+    std::vector<std::future<std::optional<Bitmap>>> ready;
+    ready.reserve(decoded.size());
+    for (auto& promise : decoded) {
+        ready.push_back(promise.get_future());
+    }
+    std::atomic<std::size_t> next = 0;
+    const auto decode = [&] {
+        for (std::size_t each = next++; each < textures.size(); each = next++) {
+            try {
+                decoded[each].set_value(textures[each]->bitmap());
+            } catch (...) {
+                decoded[each].set_exception(std::current_exception());
+            }
+        }
+    };
+    const auto cores = static_cast<std::size_t>(std::max(1U, std::thread::hardware_concurrency()));
+    std::vector<std::jthread> decoders(std::min({textures.size(), cores, most_decoders}));
+    for (std::jthread& decoder : decoders) {
+        decoder = std::jthread(decode);
+    }
+    for (std::size_t each = 0; each < textures.size(); ++each) {
+        textures[each]->make_from(ready[each].get());
+    }
 }
 
 std::optional<Picture> Textures::load_resource(std::string_view file, Use use) {
@@ -152,8 +202,9 @@ std::optional<Picture> Textures::read(std::string_view file, Directory directory
         };
     }
     const double density = hd && use == Use::picture ? 2 : 1;
-    return Picture{
-        std::string(file), make(*pixels, std::move(source)), {pixels->width / density, pixels->height / density}};
+    return Picture{std::string(file),
+                   std::make_shared<Texture>(graphics_, tally_, *pixels, std::move(source), true),
+                   {pixels->width / density, pixels->height / density}};
 }
 
 void Textures::trim() {
