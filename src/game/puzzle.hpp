@@ -26,6 +26,7 @@ private:
         engine::Ref<toolkit::Button> selected;
     };
 
+    void save_snapshot();
     [[nodiscard]] engine::Size grid_size() const;
     void createWindow(engine::Group& content);
     void generateButtonBar(engine::Group& content);
@@ -35,6 +36,8 @@ private:
 
     shell::Shell& shell_;
     std::optional<engine::Picture> snapshot_;
+    engine::Timer save_;
+    std::optional<engine::Picture> backdrop_;  ///< from the snapshot until the puzzle shows it
     std::optional<PuzzleSounds> sounds_;
     Action on_close_;
     engine::Owned<engine::Group> root_;

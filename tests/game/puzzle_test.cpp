@@ -84,10 +84,10 @@ TEST_F(Puzzle, LevelsRecutTheSameFrameAndClosingAtAnyTimeLeavesNothing) {
     engine.stage.capture();
     const engine::Stats before = engine.stats();
     press("button_minigame");
+    wait(600ms);
     const auto snapshot = device.directories().temporary / "puzzle.jpg";
     engine.background.finish();
     EXPECT_TRUE(std::filesystem::exists(snapshot));
-    wait(600ms);
     const engine::Rect frame = leaf("window_main_1.png").box;
     for (const auto& [button, count] :
          {std::pair{"minigame_button_21.png", 11}, {"minigame_button_31.png", 19}, {"minigame_button_34.png", 19}}) {
