@@ -61,6 +61,9 @@ protected:
         WatchedParty::advance_frame(step);
         if (engine.stage.needs_drawing()) {
             engine.stage.draw(viewport());
+            if (back_end == BackEnd::gpu) {
+                SDL_RenderFlush(&renderer());
+            }
         }
         const double ms = std::exchange(watch_, std::nullopt)->ms();
         longest_ = std::max(longest_, ms);
@@ -111,6 +114,8 @@ void taps(benchmark::State& state, Report& report, BackEnd back_end) {
     }
     party.end_tap();
 
+    // The target is the processor's: a graphics card draws such frames in much less, and Mesa's rasteriser far more.
+    const std::optional<double> target = back_end == BackEnd::cpu ? std::optional(allowed_ms) : std::nullopt;
     const struct {
         Kind kind;
         const char* what;
@@ -126,12 +131,12 @@ void taps(benchmark::State& state, Report& report, BackEnd back_end) {
         const Samples& frames = party.longest[kind];
         const std::string counter = fmt::format("tap_{}", static_cast<int>(kind));
         report.add(state, counter + "_ms",
-                   {fmt::format("longest frame after {}, median", what), "ms", frames.median(), 0, "", allowed_ms});
-        report.add(state, counter + "_worst_ms", {"  worst", "ms", frames.most(), 0, "", allowed_ms});
+                   {fmt::format("longest frame after {}, median", what), "ms", frames.median(), 0, "", target});
+        report.add(state, counter + "_worst_ms", {"  worst", "ms", frames.most(), 0, "", target});
     }
     report.add(state, "menu_again_ms",
-               {"the first frame of the menu again, median", "ms", party.menu_again.median(), 0, "", allowed_ms});
-    report.add(state, "menu_again_worst_ms", {"  worst", "ms", party.menu_again.most(), 0, "", allowed_ms});
+               {"the first frame of the menu again, median", "ms", party.menu_again.median(), 0, "", target});
+    report.add(state, "menu_again_worst_ms", {"  worst", "ms", party.menu_again.most(), 0, "", target});
 }
 
 }  // namespace bench
