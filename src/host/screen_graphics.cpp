@@ -1,11 +1,16 @@
 #include "host/screen_graphics.hpp"
 
+#include <SDL_image.h>
+
 #include "host/fonts.hpp"
 #include "host/image_files.hpp"
 
 namespace host {
 
-ScreenGraphics::ScreenGraphics() : fonts_(std::make_unique<Fonts>()) {}
+ScreenGraphics::ScreenGraphics() : fonts_(std::make_unique<Fonts>()) {
+    // Once, here: the decoders would otherwise set themselves up on first use, which may come on two threads at once.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
 
 ScreenGraphics::~ScreenGraphics() = default;
 
