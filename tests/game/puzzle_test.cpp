@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <future>
 
+#include "game/context.hpp"
 #include "game/game_fixture.hpp"
 
 namespace {
@@ -132,7 +133,7 @@ TEST_F(Puzzle, SavesThePictureThatItsTilesShow) {
     }
 }
 
-TEST_F(Puzzle, OpensAtOnceAndLeavingItBeforeItsFileIsWrittenLeavesNoFile) {
+TEST_F(Puzzle, OpensAtOnceAndLeavingItAndItsSceneBeforeItsFileIsWrittenLeavesNoFile) {
     std::promise<void> release;
     engine.background.run([held = release.get_future().share()] { held.wait(); });
     press("button_minigame");
@@ -144,6 +145,7 @@ TEST_F(Puzzle, OpensAtOnceAndLeavingItBeforeItsFileIsWrittenLeavesNoFile) {
     press("button_home");
     wait(3s);
     EXPECT_TRUE(shows("menu/button_start.png"));
+    scenes.remove(game::game_scene);  // and with it the puzzle
     release.set_value();
     engine.background.finish();
     EXPECT_FALSE(std::filesystem::exists(snapshot));
