@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <fmt/core.h>
 #include <map>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "benchmarks.hpp"
 #include "measure.hpp"
@@ -118,18 +121,19 @@ void taps(benchmark::State& state, Report& report, BackEnd back_end) {
     const std::optional<double> target = back_end == BackEnd::cpu ? std::optional(allowed_ms) : std::nullopt;
     const struct {
         Kind kind;
+        const char* counter;
         const char* what;
     } rows[] = {
-        {Kind::start, "the Start button"},
-        {Kind::back, "the Back button"},
-        {Kind::home, "the Home button"},
-        {Kind::open_puzzle, "opening the puzzle"},
-        {Kind::close_puzzle, "closing the puzzle"},
-        {Kind::other, "any other tap"},
+        {Kind::start, "start", "the Start button"},
+        {Kind::back, "back", "the Back button"},
+        {Kind::home, "home", "the Home button"},
+        {Kind::open_puzzle, "open_puzzle", "opening the puzzle"},
+        {Kind::close_puzzle, "close_puzzle", "closing the puzzle"},
+        {Kind::other, "other_tap", "any other tap"},
     };
-    for (const auto& [kind, what] : rows) {
+    for (const auto& [kind, name, what] : rows) {
         const Samples& frames = party.longest[kind];
-        const std::string counter = fmt::format("tap_{}", static_cast<int>(kind));
+        const std::string counter = name;
         report.add(state, counter + "_ms",
                    {fmt::format("longest frame after {}, median", what), "ms", frames.median(), 0, "", target});
         report.add(state, counter + "_worst_ms", {"  worst", "ms", frames.most(), 0, "", target});
