@@ -46,8 +46,8 @@ protected:
         }
         std::ofstream(resources.path() / name) << *graphics.encode_image(bitmap, ImageFormat::png);
     }
-    void add_colour(const std::string& name, Pixel colour) {
-        std::ofstream(resources.path() / name) << png({40, 40}, colour);
+    void add_colour(const std::string& name, Pixel colour, int side) {
+        std::ofstream(resources.path() / name) << png({side, side}, colour);
     }
     Pixel at(double x, double y = 0) { return pixel_at(engine.screen.centre() + Point{x, y}); }
 
@@ -202,10 +202,10 @@ TEST_P(Pixels, PicturesNewToAFrameAreMadeTogetherEachFromItsOwnFileAndNoneThatIt
     ASSERT_FALSE(texture("big.png")->is_made());  // the snapshot shows it
 
     const std::array<Pixel, 4> colours{{{255, 0, 0, 255}, {0, 255, 0, 255}, {255, 255, 0, 255}, {0, 255, 255, 255}}};
-    for (int each = 0; each < 5; ++each) {
+    for (int each = 0; each < 6; ++each) {
         const std::string file = fmt::format("colour_{}.png", each);
-        add_colour(file, colours.at(each % 4));
-        auto& image = group.add_at<Image>({-100 + each * 50, 100}, file);
+        add_colour(file, colours.at(each % 4), each % 2 == 0 ? 1024 : 40);  // the large ones decode on threads
+        auto& image = group.add_at<Image>({-100 + each * 50, 100}, file, Size{40, 40});
         image.set_visible(each < 4);
     }
     snapshot.add<Rectangle>(Size{10, 10}, red);
@@ -216,8 +216,9 @@ TEST_P(Pixels, PicturesNewToAFrameAreMadeTogetherEachFromItsOwnFileAndNoneThatIt
         EXPECT_THAT(at(-100 + each * 50, 100), IsRgb(r, g, b)) << each;
     }
     EXPECT_THAT(at(0), IsRgb(255, 0, 0));
-    EXPECT_FALSE(texture("big.png")->is_made());
-    EXPECT_FALSE(texture("colour_4.png")->is_made());
+    EXPECT_TRUE(texture("big.png")->awaits_file());
+    EXPECT_TRUE(texture("colour_4.png")->awaits_file());
+    EXPECT_TRUE(texture("colour_5.png")->awaits_file());
 }
 
 TEST_P(Pixels, APictureIsDecodedAndDrawnRowForRow) {

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <fmt/format.h>
-#include <future>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -24,8 +22,10 @@ constexpr Duration idle_time = std::chrono::seconds(3);
 /// Idle textures that stay on the device, the most recently drawn first: the buttons and icons of a bar that is hidden
 /// for a moment, which would be made again at once, fit; a screen-sized picture (3 to 4 MB) does not.
 constexpr std::size_t idle_budget = std::size_t{1} * 1024 * 1024;
-/// Threads that decode the new pictures of a frame together.
-constexpr std::size_t most_decoders = 8;
+/// A picture that takes longer to decode than the frame's smaller ones together, such as one as large as the screen.
+/// The smaller ones are decoded on the event thread: each takes little time, and the memory that decoding leaves with
+/// another thread would stay there.
+constexpr std::size_t large_picture = std::size_t{2} * 1024 * 1024;
 
 std::string hd_name(std::string_view file) {
     const auto dot = file.rfind('.');
@@ -136,30 +136,16 @@ void Textures::make_together(std::vector<Texture*>& textures) {
     if (textures.size() < 2) {
         return;  // made where it is drawn, as soon
     }
-    // The device belongs to this thread, so the others only decode, and each picture goes to it once it is ready.
-    std::vector<std::promise<std::optional<Bitmap>>> decoded(textures.size());
-    std::vector<std::future<std::optional<Bitmap>>> ready;
-    ready.reserve(decoded.size());
-    for (auto& promise : decoded) {
-        ready.push_back(promise.get_future());
-    }
-    std::atomic<std::size_t> next = 0;
-    const auto decode = [&] {
-        for (std::size_t each = next++; each < textures.size(); each = next++) {
-            try {
-                decoded[each].set_value(textures[each]->bitmap());
-            } catch (...) {
-                decoded[each].set_exception(std::current_exception());
-            }
+    // The large ones are decoded each on a thread of its own while this one makes the rest, then drawing takes them.
+    for (Texture* texture : textures) {
+        if (texture->bytes() >= large_picture) {
+            texture->decode_soon();
         }
-    };
-    const auto cores = static_cast<std::size_t>(std::max(1U, std::thread::hardware_concurrency()));
-    std::vector<std::jthread> decoders(std::min({textures.size(), cores, most_decoders}));
-    for (std::jthread& decoder : decoders) {
-        decoder = std::jthread(decode);
     }
-    for (std::size_t each = 0; each < textures.size(); ++each) {
-        textures[each]->make_from(ready[each].get());
+    for (Texture* texture : textures) {
+        if (texture->awaits_file()) {
+            texture->make_from(texture->bitmap());
+        }
     }
 }
 

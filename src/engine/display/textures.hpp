@@ -105,8 +105,9 @@ public:
 
     std::shared_ptr<Texture> make(PixelSize pixels, Texture::Source source);
     std::shared_ptr<Texture> make_target(PixelSize pixels) { return make(pixels, {}); }
-    /// Makes those of these textures whose files have yet to be read side by side, each on a thread, so that a frame
-    /// that shows several new pictures waits only for the largest. The rest are made where they are drawn.
+    /// Makes those of these textures whose files have yet to be read side by side, the large ones each on a thread,
+    /// so that a frame that shows several new pictures waits little more than for the largest. The rest are made where
+    /// they are drawn.
     void make_together(std::vector<Texture*>& textures);
 
     /// Evicts unused pictures down to the budget.
