@@ -55,7 +55,7 @@ void Puzzle::save_snapshot() {
     engine::Graphics& graphics = engine.stage.graphics();
     engine.background.run(
         [&graphics, files = engine.files, pixels = graphics.read_pixels(snapshot_->texture->id())]() mutable {
-            const auto bytes = graphics.encode_image(pixels, engine::ImageFormat::jpeg);
+            const auto bytes = graphics.encode_image(std::move(pixels), engine::ImageFormat::jpeg);
             if (!bytes || !files.write(snapshot_file, *bytes, Directory::temporary)) {
                 files.remove(snapshot_file, Directory::temporary);
             }

@@ -7,6 +7,7 @@ namespace host::image_files {
 
 std::optional<engine::PixelSize> size_of(const std::filesystem::path& file);
 std::optional<engine::Bitmap> decode(const std::filesystem::path& file);
-std::optional<std::string> encode(const engine::Bitmap& bitmap, engine::ImageFormat format);
+/// Takes the pixels, whose memory it may use.
+std::optional<std::string> encode(engine::Bitmap bitmap, engine::ImageFormat format);
 
 }  // namespace host::image_files

@@ -22,8 +22,8 @@ std::optional<engine::Bitmap> ScreenGraphics::decode_image(const std::filesystem
     return image_files::decode(file);
 }
 
-std::optional<std::string> ScreenGraphics::encode_image(const engine::Bitmap& bitmap, engine::ImageFormat format) {
-    return image_files::encode(bitmap, format);
+std::optional<std::string> ScreenGraphics::encode_image(engine::Bitmap bitmap, engine::ImageFormat format) {
+    return image_files::encode(std::move(bitmap), format);
 }
 
 engine::PixelSize ScreenGraphics::measure_text(const engine::TextLayout& layout) {
