@@ -25,6 +25,7 @@ constexpr BackEnd gpu_alone[] = {BackEnd::gpu};
 constexpr Benchmark benchmarks[] = {
     {"busy_celebration", bench::busy_celebration, 480, 5, gpu_alone, false},
     {"pop_ups", bench::pop_ups, 6, 1, bench::both_back_ends},
+    {"taps", bench::taps, 3, 1, bench::both_back_ends},
     {"bites", bench::bites, 1000, 4, bench::both_back_ends},
     {"start_routine", bench::start_routine, 7, 1, bench::both_back_ends},
     {"menu_at_rest", bench::menu_at_rest, 10, 1, bench::both_back_ends},

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/config.hpp"
+#include "engine/core/background.hpp"
 #include "engine/core/event_bus.hpp"
 #include "engine/core/events.hpp"
 #include "engine/core/random.hpp"
@@ -64,6 +65,8 @@ public:
     Http http;
     Alerts alerts;
     Stage stage;
+    /// Last, so that what it was given is done before the rest goes.
+    Background background;
 
     /// Raises the start event; the host calls it once the app has been made.
     void start();

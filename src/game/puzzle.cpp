@@ -15,6 +15,7 @@ using engine::Point;
 using engine::Size;
 
 constexpr const char* snapshot_file = "puzzle.jpg";  // in the temporary folder; each snapshot replaces the last
+constexpr const char* backdrop_file = "promotion_bg.png";
 constexpr auto background_fade_time = 800ms;
 constexpr double content_scale = 0.8;
 constexpr double grid_margin = 100;  // by how much the grid is at least narrower and lower than the content area
@@ -33,14 +34,32 @@ constexpr std::array<BoardSize, 3> level_sizes{{{2, 3}, {3, 4}, {4, 5}}};
 
 bool Puzzle::takeSnapshot(Group& group) {
     engine::Engine& engine = shell_.engine;
+    save_.cancel();
     snapshot_.reset();
-    if (engine.stage.save(group, snapshot_file, Directory::temporary)) {
-        snapshot_ = engine.stage.textures().load(snapshot_file, Directory::temporary);
+    if (!engine.files.can_write(snapshot_file, Directory::temporary)) {
+        return false;
     }
-    if (!snapshot_) {
-        engine.files.remove(snapshot_file, Directory::temporary);
-    }
-    return snapshot_.has_value();
+    // What the puzzle shows first, while the snapshot is drawn.
+    backdrop_ = engine.stage.textures().require(backdrop_file);
+    backdrop_->texture->decode_soon();
+    // The tiles are cut from the pixels drawn here. Their file, which the picture would be read back from, takes
+    // longer to make than a frame lasts: it is made beside the game, from pixels read in the next frame, which has less
+    // to do than this one. It goes when the puzzle closes.
+    snapshot_ = engine.stage.picture_of(group, snapshot_file);
+    save_ = engine.scheduler.after({}, [this] { save_snapshot(); });
+    return true;
+}
+
+void Puzzle::save_snapshot() {
+    engine::Engine& engine = shell_.engine;
+    engine::Graphics& graphics = engine.stage.graphics();
+    engine.background.run(
+        [&graphics, files = engine.files, pixels = graphics.read_pixels(snapshot_->texture->id())]() mutable {
+            const auto bytes = graphics.encode_image(std::move(pixels), engine::ImageFormat::jpeg);
+            if (!bytes || !files.write(snapshot_file, *bytes, Directory::temporary)) {
+                files.remove(snapshot_file, Directory::temporary);
+            }
+        });
 }
 
 void Puzzle::startGame(BoardSize size, int level, Group& parent, Action on_close) {
@@ -49,7 +68,8 @@ void Puzzle::startGame(BoardSize size, int level, Group& parent, Action on_close
     sounds_.emplace(shell_.engine.audio, shell_.sounds);
     root_ = parent.add_at<Group>(visible.centre());
 
-    auto& background = add_picture(*root_, "promotion_bg.png", visible.size(), {0, 0});
+    auto& background = add_picture(*root_, backdrop_file, visible.size(), {0, 0});
+    backdrop_.reset();
     swallow_touches(background);
     background.set_hit_testable(true);
     background.set_alpha(0);
@@ -125,7 +145,11 @@ void Puzzle::destroy() {
     root_.remove();
     sounds_->stop();
     sounds_.reset();
-    shell_.engine.files.remove(std::exchange(snapshot_, {})->file, Directory::temporary);
+    save_.cancel();
+    // After the file has been written, if it is still being written.
+    shell_.engine.background.run([files = shell_.engine.files, file = std::exchange(snapshot_, {})->file]() mutable {
+        files.remove(file, Directory::temporary);
+    });
     if (const Action on_close = std::exchange(on_close_, {})) {
         on_close();
     }

@@ -13,7 +13,8 @@ class Puzzle {
 public:
     explicit Puzzle(shell::Shell& shell) : shell_(shell) {}
 
-    /// Saves what `group` shows as the next puzzle's picture. False, leaving no file, when that cannot be done.
+    /// Keeps what `group` shows as the next puzzle's picture, and saves it as a file beside the game. False, leaving no
+    /// file, when the file cannot be made.
     [[nodiscard]] bool takeSnapshot(engine::Group& group);
     /// Opens the puzzle on the last snapshot, with the button of `level` (1 to 3) lit. `on_close` runs once, when the
     /// puzzle and its snapshot are gone.
@@ -26,6 +27,7 @@ private:
         engine::Ref<toolkit::Button> selected;
     };
 
+    void save_snapshot();
     [[nodiscard]] engine::Size grid_size() const;
     void createWindow(engine::Group& content);
     void generateButtonBar(engine::Group& content);
@@ -35,6 +37,8 @@ private:
 
     shell::Shell& shell_;
     std::optional<engine::Picture> snapshot_;
+    engine::Timer save_;
+    std::optional<engine::Picture> backdrop_;  ///< from the snapshot until the puzzle shows it
     std::optional<PuzzleSounds> sounds_;
     Action on_close_;
     engine::Owned<engine::Group> root_;

@@ -1,6 +1,7 @@
 #include "host/image_files.hpp"
 
 #include <SDL_image.h>
+#include <algorithm>
 #include <array>
 #include <csetjmp>
 #include <cstdint>
@@ -272,10 +273,21 @@ std::optional<engine::Bitmap> decode(const std::filesystem::path& file, const Re
     return bitmap;
 }
 
-std::optional<std::string> encode(const engine::Bitmap& bitmap, engine::ImageFormat format) {
-    // SDL only reads the pixels.
+std::optional<std::string> encode(engine::Bitmap bitmap, engine::ImageFormat format) {
     const auto [width, height] = bitmap.size;
-    const Surface surface = surface_over(const_cast<engine::Pixel*>(bitmap.pixels.data()), width, height);
+    Surface surface;
+    if (format == engine::ImageFormat::png) {
+        surface = surface_over(bitmap.pixels.data(), width, height);
+    } else {
+        // A JPEG has no alpha. Its colours are packed where they are, which spares the encoder a copy of its own.
+        auto* packed = reinterpret_cast<std::uint8_t*>(bitmap.pixels.data());
+        for (const auto& [r, g, b, a] : bitmap.pixels) {
+            const std::array colour{r, g, b};  // read before the packed pixel can overlap it
+            packed = std::ranges::copy(colour, packed).out;
+        }
+        surface = Surface(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), width, height, 24, width * 3,
+                                                             SDL_PIXELFORMAT_RGB24));
+    }
     if (!surface) {
         return std::nullopt;
     }

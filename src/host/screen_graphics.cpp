@@ -1,7 +1,9 @@
 #include "host/screen_graphics.hpp"
 
+#include <SDL_image.h>
 #include <cstdint>
 #include <malloc.h>
+#include <mutex>
 #include <utility>
 
 #include "host/fonts.hpp"
@@ -15,7 +17,10 @@ constexpr std::int64_t pixels_worth_returning = 512 * 512;
 
 }  // namespace
 
-ScreenGraphics::ScreenGraphics(Renderer renderer) : fonts_(std::make_unique<Fonts>()), renderer_(renderer) {}
+ScreenGraphics::ScreenGraphics(Renderer renderer) : fonts_(std::make_unique<Fonts>()), renderer_(renderer) {
+    // Once, here: the encoders would otherwise set themselves up on first use, which may come on two threads at once.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
 
 ScreenGraphics::~ScreenGraphics() = default;
 
@@ -25,11 +30,13 @@ std::optional<engine::PixelSize> ScreenGraphics::image_size(const std::filesyste
 
 std::optional<engine::Bitmap> ScreenGraphics::decode_image(const std::filesystem::path& file) {
     // A picture may be asked for by two names, its own and the one without "-hd", which are decoded one after the
-    // other: what an unchanged file says is told once.
+    // other: what an unchanged file says is told once. Large pictures are decoded on threads of their own while the
+    // event thread decodes the rest, so the telling takes turns.
     return image_files::decode(file, [this, &file](std::string_view line) {
         std::error_code unknown;
         Told told{file, std::filesystem::last_write_time(file, unknown), std::filesystem::file_size(file, unknown),
                   std::string(line)};
+        const std::scoped_lock turn(telling_);
         if (log_ && told != told_) {
             log_(line);
             told_ = std::move(told);
@@ -37,8 +44,8 @@ std::optional<engine::Bitmap> ScreenGraphics::decode_image(const std::filesystem
     });
 }
 
-std::optional<std::string> ScreenGraphics::encode_image(const engine::Bitmap& bitmap, engine::ImageFormat format) {
-    return image_files::encode(bitmap, format);
+std::optional<std::string> ScreenGraphics::encode_image(engine::Bitmap bitmap, engine::ImageFormat format) {
+    return image_files::encode(std::move(bitmap), format);
 }
 
 engine::PixelSize ScreenGraphics::measure_text(const engine::TextLayout& layout) {

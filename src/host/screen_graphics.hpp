@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string_view>
 
@@ -22,7 +23,7 @@ public:
 
     std::optional<engine::PixelSize> image_size(const std::filesystem::path& file) override;
     std::optional<engine::Bitmap> decode_image(const std::filesystem::path& file) override;
-    std::optional<std::string> encode_image(const engine::Bitmap& bitmap, engine::ImageFormat format) override;
+    std::optional<std::string> encode_image(engine::Bitmap bitmap, engine::ImageFormat format) override;
     engine::PixelSize measure_text(const engine::TextLayout& layout) override;
     std::optional<engine::Bitmap> render_text(const engine::TextLayout& layout) override;
 
@@ -54,6 +55,7 @@ private:
 
         friend bool operator==(const Told&, const Told&) = default;
     } told_;
+    std::mutex telling_;  // of `told_` and `log_`
     Renderer renderer_;
     bool large_texture_freed_ = false;
 };

@@ -1,3 +1,5 @@
+#include <array>
+#include <fmt/core.h>
 #include <fstream>
 
 #include "engine/display/image.hpp"
@@ -43,6 +45,9 @@ protected:
             bitmap.pixels.push_back(i % side < side / 2 ? white_pixel : black_pixel);
         }
         std::ofstream(resources.path() / name) << *graphics.encode_image(bitmap, ImageFormat::png);
+    }
+    void add_colour(const std::string& name, Pixel colour, int side) {
+        std::ofstream(resources.path() / name) << png({side, side}, colour);
     }
     Pixel at(double x, double y = 0) { return pixel_at(engine.screen.centre() + Point{x, y}); }
 
@@ -203,6 +208,37 @@ TEST_P(Pixels, APictureLeftUndrawnGivesUpItsTextureWhichOnlyItsFileMakesAgain) {
     // A file from outside cannot be read again, so its texture stays.
     outside.set_visible(true);
     EXPECT_THAT(at(0, -100), IsRgb(255, 0, 0));
+}
+
+TEST_P(Pixels, PicturesNewToAFrameAreMadeTogetherEachFromItsOwnFileAndNoneThatItDoesNotDraw) {
+    add_halves("big.png", 600);
+    auto& snapshot = group.add<Snapshot>(Size{100, 100});
+    snapshot.add<Image>("big.png", Size{100, 100});
+    for (int frame = 0; frame < 300; ++frame) {
+        wait(1000ms / 60);
+        engine.stage.flatten({0, 0, 640, 960});
+    }
+    const auto texture = [&](const std::string& file) { return engine.stage.textures().require(file).texture; };
+    ASSERT_FALSE(texture("big.png")->is_made());  // the snapshot shows it
+
+    const std::array<Pixel, 4> colours{{{255, 0, 0, 255}, {0, 255, 0, 255}, {255, 255, 0, 255}, {0, 255, 255, 255}}};
+    for (int each = 0; each < 6; ++each) {
+        const std::string file = fmt::format("colour_{}.png", each);
+        add_colour(file, colours.at(each % 4), each % 2 == 0 ? 1024 : 40);  // the large ones decode on threads
+        auto& image = group.add_at<Image>({-100 + each * 50, 100}, file, Size{40, 40});
+        image.set_visible(each < 4);
+    }
+    snapshot.add<Rectangle>(Size{10, 10}, red);
+    snapshot.render_additions();
+    engine.stage.flatten({0, 0, 640, 960});
+    for (int each = 0; each < 4; ++each) {
+        const auto [r, g, b, a] = colours.at(each);
+        EXPECT_THAT(at(-100 + each * 50, 100), IsRgb(r, g, b)) << each;
+    }
+    EXPECT_THAT(at(0), IsRgb(255, 0, 0));
+    EXPECT_TRUE(texture("big.png")->awaits_file());
+    EXPECT_TRUE(texture("colour_4.png")->awaits_file());
+    EXPECT_TRUE(texture("colour_5.png")->awaits_file());
 }
 
 TEST_P(Pixels, APictureIsDecodedAndDrawnRowForRow) {

@@ -1,5 +1,7 @@
 #include <filesystem>
+#include <future>
 
+#include "game/context.hpp"
 #include "game/game_fixture.hpp"
 
 namespace {
@@ -83,9 +85,10 @@ TEST_F(Puzzle, LevelsRecutTheSameFrameAndClosingAtAnyTimeLeavesNothing) {
     engine.stage.capture();
     const engine::Stats before = engine.stats();
     press("button_minigame");
-    const auto snapshot = device.directories().temporary / "puzzle.jpg";
-    EXPECT_TRUE(std::filesystem::exists(snapshot));
     wait(600ms);
+    const auto snapshot = device.directories().temporary / "puzzle.jpg";
+    engine.background.finish();
+    EXPECT_TRUE(std::filesystem::exists(snapshot));
     const engine::Rect frame = leaf("window_main_1.png").box;
     for (const auto& [button, count] :
          {std::pair{"minigame_button_21.png", 11}, {"minigame_button_31.png", 19}, {"minigame_button_34.png", 19}}) {
@@ -99,6 +102,7 @@ TEST_F(Puzzle, LevelsRecutTheSameFrameAndClosingAtAnyTimeLeavesNothing) {
     EXPECT_THAT(hooks, IsEmpty());
     press("menu_close");
     EXPECT_FALSE(engine.audio.is_playing(puzzle_channel));
+    engine.background.finish();
     EXPECT_FALSE(std::filesystem::exists(snapshot));
     EXPECT_THAT(hooks, ElementsAre("minigame_puzzle"));
     engine::Stats after = engine.stats();
@@ -108,6 +112,44 @@ TEST_F(Puzzle, LevelsRecutTheSameFrameAndClosingAtAnyTimeLeavesNothing) {
     press("button_minigame");
     EXPECT_THAT(tiles(), SizeIs(5));
     EXPECT_TRUE(shows("minigame_button_14.png"));
+}
+
+TEST_F(Puzzle, SavesThePictureThatItsTilesShow) {
+    press("button_minigame");
+    wait(2s);
+    solve_puzzle();
+    wait(3s);
+    engine.background.finish();
+    const auto saved = graphics.decode_image(device.directories().temporary / "puzzle.jpg");
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->size, (engine::PixelSize{320, 480}));
+    const engine::Rect grid = leaf("window_main_1.png").box;
+    for (const Point& point : {Point{150, 280}, Point{40, 60}, Point{260, 420}}) {
+        const engine::Pixel file = saved->at(static_cast<int>(point.x), static_cast<int>(point.y));
+        const engine::Pixel shown = pixel_at(grid.point_at(point / Point{320, 480}));
+        for (int channel = 0; channel < 3; ++channel) {
+            EXPECT_NEAR(file[channel], shown[channel], 24) << point.x << ", " << point.y;
+        }
+    }
+}
+
+TEST_F(Puzzle, OpensAtOnceAndLeavingItAndItsSceneBeforeItsFileIsWrittenLeavesNoFile) {
+    std::promise<void> release;
+    engine.background.run([held = release.get_future().share()] { held.wait(); });
+    press("button_minigame");
+    wait(600ms);
+    EXPECT_THAT(tiles(), SizeIs(5));
+    const auto snapshot = device.directories().temporary / "puzzle.jpg";
+    EXPECT_FALSE(std::filesystem::exists(snapshot));
+    press("menu_close");
+    press("button_home");
+    wait(3s);
+    EXPECT_TRUE(shows("menu/button_start.png"));
+    scenes.remove(game::game_scene);  // and with it the puzzle
+    release.set_value();
+    engine.background.finish();
+    EXPECT_FALSE(std::filesystem::exists(snapshot));
+    EXPECT_THAT(hooks, ElementsAre("minigame_puzzle", "home_button"));
 }
 
 TEST_F(Puzzle, DoesNotOpenWhenItsPictureCannotBeSavedAndTheGameGoesOn) {

@@ -97,6 +97,7 @@ void Party::puzzle() {
     EXPECT_THAT(sounds(), Contains(StartsWith("win.")));
     EXPECT_EQ(tiles().size(), 6U);
     press("menu_close");
+    engine.background.finish();
     EXPECT_TRUE(std::filesystem::is_empty(device.directories().temporary));
 }
 

@@ -150,6 +150,24 @@ void Group::paint_children(const Painter& painter, std::size_t first) {
     }
 }
 
+void Group::want_textures(std::vector<Texture*>& wanted) const {
+    // A masked group draws its children only when they have changed.
+    if (!masking_ || content_changed_) {
+        want_children_textures(wanted);
+    }
+    if (masking_ && content_changed_) {
+        wanted.push_back(masking_->mask.get());
+    }
+}
+
+void Group::want_children_textures(std::vector<Texture*>& wanted, std::size_t first) const {
+    for (std::size_t i = first; i < children_.size(); ++i) {
+        if (const Object& child = *children_[i]; child.shown()) {
+            child.want_textures(wanted);
+        }
+    }
+}
+
 void Group::paint_masked(const Painter& painter) {
     const Masking& masking = *masking_;
     if (std::exchange(content_changed_, false)) {

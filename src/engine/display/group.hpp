@@ -63,11 +63,14 @@ public:
 protected:
     void paint(const Painter& painter) override;
     void describe(const Describer& describer) const override;
+    void want_textures(std::vector<Texture*>& wanted) const override;
     void hit_test(Point point, std::vector<Object*>& hits) override;
     [[nodiscard]] bool uses_anchor() const override { return anchor_children_ || clip_; }
 
     /// Paints the children from number `first` on.
     void paint_children(const Painter& painter, std::size_t first = 0);
+    /// What painting them would ask for.
+    void want_children_textures(std::vector<Texture*>& wanted, std::size_t first = 0) const;
     /// With true, a change to a child is not a change to the group.
     void set_frozen(bool frozen) { frozen_ = frozen; }
 

@@ -54,6 +54,7 @@ protected:
     void set_frame(int frame);
     void paint(const Painter& painter) override;
     void describe(const Describer& describer) const override { describer.add(leaf(Leaf::Kind::image)); }
+    void want_textures(std::vector<Texture*>& wanted) const override { wanted.push_back(picture_.texture.get()); }
     [[nodiscard]] Leaf leaf(Leaf::Kind kind) const;
 
 private:

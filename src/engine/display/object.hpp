@@ -18,6 +18,7 @@ namespace engine {
 class Group;
 class Painter;
 class Stage;
+class Texture;
 
 /// Named reference points, as anchors.
 namespace anchor {
@@ -127,6 +128,8 @@ protected:
     virtual void on_remove() {}
     virtual void paint(const Painter& painter) = 0;
     virtual void describe(const Describer& describer) const = 0;
+    /// Adds the textures that `paint` would ask for now, so that those still to be made can be made together first.
+    virtual void want_textures(std::vector<Texture*>& /*wanted*/) const {}
     /// Adds the objects under `point` (in its own coordinates), front to back.
     virtual void hit_test(Point point, std::vector<Object*>& hits);
     [[nodiscard]] virtual bool uses_anchor() const { return true; }

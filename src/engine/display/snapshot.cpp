@@ -40,6 +40,13 @@ void Snapshot::paint(const Painter& painter) {
     painter.picture(*texture_, box_);
 }
 
+void Snapshot::want_textures(std::vector<Texture*>& wanted) const {
+    // A picture of another size is made anew, with all the children, which this leaves to `paint`.
+    if (!texture_ || out_of_date_) {
+        want_children_textures(wanted, texture_ ? rendered_children_ : 0);
+    }
+}
+
 void Snapshot::describe(const Describer& describer) const {
     Describer inner = describer;
     inner.in_snapshot = true;

@@ -26,6 +26,7 @@ public:
 protected:
     void paint(const Painter& painter) override;
     void describe(const Describer& describer) const override;
+    void want_textures(std::vector<Texture*>& wanted) const override;
     void hit_test(Point point, std::vector<Object*>& hits) override;
     [[nodiscard]] bool uses_anchor() const override { return true; }
 

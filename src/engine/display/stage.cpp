@@ -101,6 +101,9 @@ const DrawList& Stage::flatten(const Rect& viewport) {
     screen_list_.batches.clear();
     screen_origins_.clear();
     root_->content_changed_ = false;
+    wanted_.clear();
+    root_->want_textures(wanted_);
+    textures_.make_together(wanted_);
     root_->paint(Painter(screen_list_, mapping(screen_.actual(), viewport), &screen_origins_)
                      .owned_by(root_.get())
                      .clipped(screen_.actual()));
@@ -142,6 +145,20 @@ Bitmap Stage::capture(Object& object, const Rect& area) {
         bitmap.pixels.insert(bitmap.pixels.end(), drawn.pixels.begin(), drawn.pixels.begin() + kept);
     }
     return bitmap;
+}
+
+std::shared_ptr<Texture> Stage::draw_into_target(Object& object, const Rect& area) {
+    const auto pixels = [this](double length) { return static_cast<int>(std::lround(length * screen_.scale())); };
+    auto target = textures_.make_target({pixels(area.width()), pixels(area.height())});
+    render(*target, area, opaque_black,
+           [&](const Painter& painter) { object.paint(painter.within(object.to_stage(), object.alpha())); });
+    return target;
+}
+
+Picture Stage::picture_of(Object& object, std::string file) {
+    auto target = draw_into_target(object, screen_.visible());
+    const auto [width, height] = target->pixels();
+    return {std::move(file), std::move(target), {static_cast<double>(width), static_cast<double>(height)}};
 }
 
 bool Stage::save(Object& object, std::string_view name, Directory directory) {

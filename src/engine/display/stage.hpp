@@ -49,6 +49,9 @@ public:
     const DrawList& flatten(const Rect& viewport);
     /// The whole screen at the device's pixel size.
     Bitmap capture();
+    /// What `object` shows of the visible area, drawn now at the device's pixel scale into a texture of its own. Its
+    /// size is those pixels, and `file` is the name that it goes by.
+    Picture picture_of(Object& object, std::string file);
     /// Saves what `object` shows of the visible area, at the device's pixel scale: a PNG when `name` ends in ".png",
     /// otherwise a JPEG.
     [[nodiscard]] bool save(Object& object, std::string_view name, Directory directory);
@@ -81,6 +84,7 @@ private:
 
     void deliver(const TouchEvent& event);
     Bitmap capture(Object& object, const Rect& area);
+    std::shared_ptr<Texture> draw_into_target(Object& object, const Rect& area);
 
     Graphics& graphics_;
     Files& files_;
@@ -89,6 +93,7 @@ private:
     Textures textures_;
     DrawList screen_list_;
     std::vector<QuadOrigin> screen_origins_;
+    std::vector<Texture*> wanted_;  ///< kept from frame to frame, so that a steady one allocates nothing
     Damage damage_;
     Ref<Object> focus_;
     std::optional<TouchEvent> touch_;

@@ -22,6 +22,10 @@ constexpr Duration idle_time = std::chrono::seconds(3);
 /// Idle textures that stay on the device, the most recently drawn first: the buttons and icons of a bar that is hidden
 /// for a moment, which would be made again at once, fit; a screen-sized picture (3 to 4 MB) does not.
 constexpr std::size_t idle_budget = std::size_t{1} * 1024 * 1024;
+/// A picture that takes longer to decode than the frame's smaller ones together, such as one as large as the screen.
+/// The smaller ones are decoded on the event thread: each takes little time, and the memory that decoding leaves with
+/// another thread would stay there.
+constexpr std::size_t large_picture = std::size_t{2} * 1024 * 1024;
 
 std::string hd_name(std::string_view file) {
     const auto dot = file.rfind('.');
@@ -52,11 +56,12 @@ std::uint64_t next_version() {
 
 }  // namespace
 
-Texture::Texture(Graphics& graphics, TextureTally& tally, PixelSize pixels, Source source)
+Texture::Texture(Graphics& graphics, TextureTally& tally, PixelSize pixels, Source source, bool reads_a_file)
     : graphics_(graphics),
       tally_(tally),
       pixels_(pixels),
       source_(std::move(source)),
+      reads_a_file_(reads_a_file && source_),
       version_(next_version()),
       last_drawn_(tally.now) {
     tally_.bytes_in_use += bytes();
@@ -87,10 +92,21 @@ TextureId Texture::id() {
     if (!id_ && !source_) {
         id_ = graphics_.create_target(pixels_);
     } else if (!id_) {
-        auto pixels = bitmap();
-        id_ = pixels ? graphics_.create_texture(*std::move(pixels)) : no_texture;
+        make_from(decoding_.valid() ? decoding_.get() : bitmap());
     }
     return *id_;
+}
+
+void Texture::decode_soon() {
+    if (awaits_file()) {
+        decoding_ = std::async(std::launch::async, [this] { return bitmap(); });
+    }
+}
+
+void Texture::make_from(std::optional<Bitmap> pixels) {
+    if (!id_) {
+        id_ = pixels ? graphics_.create_texture(*std::move(pixels)) : no_texture;
+    }
 }
 
 Textures::Textures(Graphics& graphics, const Files& files, bool prefer_hd)
@@ -111,6 +127,26 @@ Picture Textures::require_mask(std::string_view file) {
 
 std::shared_ptr<Texture> Textures::make(PixelSize pixels, Texture::Source source) {
     return std::make_shared<Texture>(graphics_, tally_, pixels, std::move(source));
+}
+
+void Textures::make_together(std::vector<Texture*>& textures) {
+    std::erase_if(textures, [](const Texture* texture) { return !texture->awaits_file(); });
+    std::ranges::sort(textures);
+    textures.erase(std::ranges::unique(textures).begin(), textures.end());
+    if (textures.size() < 2) {
+        return;  // made where it is drawn, as soon
+    }
+    // The large ones are decoded each on a thread of its own while this one makes the rest, then drawing takes them.
+    for (Texture* texture : textures) {
+        if (texture->bytes() >= large_picture) {
+            texture->decode_soon();
+        }
+    }
+    for (Texture* texture : textures) {
+        if (texture->awaits_file()) {
+            texture->make_from(texture->bitmap());
+        }
+    }
 }
 
 std::optional<Picture> Textures::load_resource(std::string_view file, Use use) {
@@ -152,8 +188,9 @@ std::optional<Picture> Textures::read(std::string_view file, Directory directory
         };
     }
     const double density = hd && use == Use::picture ? 2 : 1;
-    return Picture{
-        std::string(file), make(*pixels, std::move(source)), {pixels->width / density, pixels->height / density}};
+    return Picture{std::string(file),
+                   std::make_shared<Texture>(graphics_, tally_, *pixels, std::move(source), true),
+                   {pixels->width / density, pixels->height / density}};
 }
 
 void Textures::trim() {

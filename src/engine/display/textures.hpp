@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,8 +33,9 @@ class Texture {
 public:
     using Source = std::function<std::optional<Bitmap>()>;
 
-    /// Without a source the texture is a target to draw into. `tally` is the one it counts itself in.
-    Texture(Graphics& graphics, TextureTally& tally, PixelSize pixels, Source source);
+    /// Without a source the texture is a target to draw into. `tally` is the one it counts itself in. A source that
+    /// only reads a file may be run on any thread.
+    Texture(Graphics& graphics, TextureTally& tally, PixelSize pixels, Source source, bool reads_a_file = false);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -52,6 +54,13 @@ public:
     [[nodiscard]] TextureTally::Moment last_drawn() const { return last_drawn_; }
     /// Whether it is on the device now, so that giving it up would free something.
     [[nodiscard]] bool is_made() const { return id_.value_or(no_texture) != no_texture; }
+    /// Whether its pixels come from a file and have yet to be made: then another thread can make them.
+    [[nodiscard]] bool awaits_file() const { return !id_ && reads_a_file_ && !decoding_.valid(); }
+    /// Starts making its pixels on another thread when it `awaits_file`, so that they may be ready when it is first
+    /// drawn.
+    void decode_soon();
+    /// Takes the pixels that its source made, if it has not been made since.
+    void make_from(std::optional<Bitmap> pixels);
     /// Destroys it on the device; the next `id` makes it again from its source. The caller makes sure that the source
     /// can: a target cannot be given up, since its pixels are nowhere else.
     void give_up();
@@ -61,9 +70,11 @@ private:
     TextureTally& tally_;
     PixelSize pixels_;
     Source source_;
+    bool reads_a_file_;
     std::optional<TextureId> id_;
     std::uint64_t version_;
     TextureTally::Moment last_drawn_;
+    std::future<std::optional<Bitmap>> decoding_;  // after the source, so that it is waited for before that goes
 };
 
 /// A loaded image file. Copies share the pixels.
@@ -94,6 +105,10 @@ public:
 
     std::shared_ptr<Texture> make(PixelSize pixels, Texture::Source source);
     std::shared_ptr<Texture> make_target(PixelSize pixels) { return make(pixels, {}); }
+    /// Makes those of these textures whose files have yet to be read side by side, the large ones each on a thread,
+    /// so that a frame that shows several new pictures waits little more than for the largest. The rest are made where
+    /// they are drawn.
+    void make_together(std::vector<Texture*>& textures);
 
     /// Evicts unused pictures down to the budget.
     void trim();

@@ -136,6 +136,13 @@ bool Files::write(std::string_view name, std::string_view content, Directory dir
     return true;
 }
 
+bool Files::can_write(std::string_view name, Directory directory) const {
+    const auto file = writable_path(name, directory);
+    std::error_code error;
+    return file && fs::is_directory(file->parent_path(), error) &&
+           ::access(file->parent_path().c_str(), W_OK | X_OK) == 0;
+}
+
 bool Files::remove(std::string_view name, Directory directory) {
     const auto file = writable_path(name, directory);
     return file && ::unlink(file->c_str()) == 0;

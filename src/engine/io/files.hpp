@@ -29,6 +29,8 @@ public:
     /// All or nothing: after a failure, a crash or a power cut the file holds its old content or the new.
     [[nodiscard]] bool write(std::string_view name, std::string_view content,
                              Directory directory = Directory::documents);
+    /// Whether `write` could make the file now: its folder is there and takes files.
+    [[nodiscard]] bool can_write(std::string_view name, Directory directory = Directory::documents) const;
     /// Answers whether a file was removed.
     bool remove(std::string_view name, Directory directory = Directory::documents);
     /// True when the folder is there afterwards and can be entered.

@@ -75,6 +75,8 @@ struct TextLayout {
 enum class ImageFormat { png, jpeg };
 
 /// Pictures, text and drawing. Sizes can be asked without pixels being made, so a run that never draws stays cheap.
+/// The three functions of image files touch nothing but their arguments, so any thread may call them; the rest belong
+/// to the event thread.
 class Graphics {
 public:
     static constexpr int max_image_side = 4096;
@@ -85,8 +87,8 @@ public:
     virtual std::optional<PixelSize> image_size(const std::filesystem::path& file) = 0;
     /// Nothing where `image_size` gives nothing or the file is corrupt.
     virtual std::optional<Bitmap> decode_image(const std::filesystem::path& file) = 0;
-    /// The bytes of an image file.
-    virtual std::optional<std::string> encode_image(const Bitmap& bitmap, ImageFormat format) = 0;
+    /// The bytes of an image file. Takes the pixels, whose memory it may use on the way.
+    virtual std::optional<std::string> encode_image(Bitmap bitmap, ImageFormat format) = 0;
 
     virtual PixelSize measure_text(const TextLayout& layout) = 0;
     /// White letters. Nothing when there is nothing to draw.

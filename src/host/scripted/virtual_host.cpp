@@ -90,9 +90,13 @@ void VirtualHost::wait(Duration time) {
             std::this_thread::sleep_until(began + end);
         }
         now_ += step;
-        device.pass(step);
-        engine.advance(step);
+        advance_frame(step);
     } while (waited < time);
+}
+
+void VirtualHost::advance_frame(Duration step) {
+    device.pass(step);
+    engine.advance(step);
 }
 
 void VirtualHost::touch(engine::TouchPhase phase, engine::Point position) {

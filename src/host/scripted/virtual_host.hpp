@@ -47,6 +47,9 @@ class VirtualHost {
 public:
     /// Throws for an unknown device or a data directory that cannot be made.
     explicit VirtualHost(const VirtualHostOptions& options = {});
+    virtual ~VirtualHost() = default;
+    VirtualHost(const VirtualHost&) = delete;
+    VirtualHost& operator=(const VirtualHost&) = delete;
 
     Journal journal;
     ScriptedDevice device;
@@ -91,6 +94,10 @@ public:
 
     /// Hears each phase of a touch before the engine does.
     std::function<void(engine::TouchPhase, engine::Point)> on_touch;
+
+protected:
+    /// One frame of `wait`: the device's clock and the engine move on by `step`.
+    virtual void advance_frame(engine::Duration step);
 
 private:
     void touch(engine::TouchPhase phase, engine::Point position);
