@@ -1,10 +1,13 @@
+#include <algorithm>
 #include <fmt/format.h>
 #include <fmt/os.h>
+#include <fstream>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 #include "benchmarks.hpp"
@@ -91,21 +94,68 @@ void record_shown_game(std::string_view device, const std::filesystem::path& scr
     wait();
 }
 
-/// The peak resident size of the scripted player on `device`, playing `script`, in millions of bytes.
+/// The peak resident size of the process `pid`, in millions of bytes, from its own count: a forked child's count of the
+/// system's usage starts at what this process had resident, which after the GL back end's games is far more.
+double peak_resident_mb(pid_t pid) {
+    std::ifstream status(fmt::format("/proc/{}/status", pid));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            return std::stod(line.substr(line.find_first_of("0123456789"))) * 1024 / 1e6;  // kibibytes
+        }
+    }
+    throw std::runtime_error("no peak resident size for the scripted player");
+}
+
+/// The peak resident size of the scripted player on `device`, playing `script`, in millions of bytes. It is read once
+/// the player has answered every command, while it waits for the end of its input.
 double scripted_peak_mb(std::string_view device, const std::filesystem::path& script) {
-    const std::string command = test::with_executables(
-        fmt::format("exec quendalo-drive --device {} < '{}' > /dev/null", device, script.string()));
+    std::vector<std::string> commands;
+    std::ifstream file(script);
+    for (std::string line; std::getline(file, line);) {
+        commands.push_back(line + '\n');
+    }
+    int to_player[2];
+    int from_player[2];
+    if (pipe(to_player) != 0 || pipe(from_player) != 0) {
+        throw std::runtime_error("no pipes for the scripted player");
+    }
+    const std::string command =
+        test::with_executables(fmt::format("exec quendalo-drive --device {} 2> /dev/null", device));
     const pid_t child = fork();
     if (child == 0) {
+        dup2(to_player[0], STDIN_FILENO);
+        dup2(from_player[1], STDOUT_FILENO);
+        for (const int end : {to_player[0], to_player[1], from_player[0], from_player[1]}) {
+            close(end);
+        }
         execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
         _exit(127);
     }
+    close(to_player[0]);
+    close(from_player[1]);
+    // Written beside the reading, so that neither pipe fills while the other waits.
+    std::thread writer([&] {
+        for (const std::string& line : commands) {
+            if (write(to_player[1], line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+                break;
+            }
+        }
+    });
+    std::size_t answers = 0;
+    char buffer[4096];
+    for (ssize_t got = 0; answers < commands.size() && (got = read(from_player[0], buffer, sizeof buffer)) > 0;) {
+        answers += static_cast<std::size_t>(std::count(buffer, buffer + got, '\n'));
+    }
+    writer.join();
+    const double peak = answers == commands.size() ? peak_resident_mb(child) : 0;
+    close(to_player[1]);
+    close(from_player[0]);
     int status = 0;
-    rusage usage{};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        answers != commands.size()) {
         throw std::runtime_error("the scripted player has failed on " + script.string());
     }
-    return static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;  // kibibytes
+    return peak;
 }
 
 /// A large phone's screen, played through the scripted player, which draws on the processor.
