@@ -113,8 +113,7 @@ pixman_op_t to_pixman(engine::Blend blend) {
                                             static_cast<int>(source), static_cast<int>(destination)));
 }
 
-Band::Band(const Canvas& target, const PixelBox& rows, Pixel* scratch)
-    : rows_(rows), whole_(target.box()), target_(target.image()), scratch_(scratch) {}
+Band::Band(const Canvas& target, const PixelBox& rows) : rows_(rows), whole_(target.box()), target_(target.image()) {}
 
 Band::~Band() {
     for (const auto& [texels, image] : images_) {
@@ -202,7 +201,7 @@ void Band::composite(const Run& run, const Vertex* corners, const PixelBox& box,
     pixman_image_t* image = scratch(box);
 #ifdef __SSE2__
     if (own_filter) {
-        sample_turned(*run.texture, *map, boxes_, box, tint, reinterpret_cast<std::uint32_t*>(scratch_));
+        sample_turned(*run.texture, *map, boxes_, box, tint, reinterpret_cast<std::uint32_t*>(scratch_.get()));
     } else
 #endif
     {
@@ -224,7 +223,14 @@ void Band::composite(const Run& run, const Vertex* corners, const PixelBox& box,
 pixman_image_t* Band::scratch(const PixelBox& box) {
     const int width = box.right - box.left;
     const int height = box.bottom - box.top;
-    pixman_image_t* image = Canvas{reinterpret_cast<std::uint32_t*>(scratch_), width * 4, {width, height}}.image();
+    if (const auto pixels = static_cast<std::size_t>(width) * height; pixels > scratch_pixels_) {
+        scratch_.reset();
+        scratch_pixels_ = 0;
+        scratch_ = std::make_unique_for_overwrite<Pixel[]>(pixels);  // pages are touched only where drawn on
+        scratch_pixels_ = pixels;
+    }
+    pixman_image_t* image =
+        Canvas{reinterpret_cast<std::uint32_t*>(scratch_.get()), width * 4, {width, height}}.image();
     pixman_region32_t region;
     pixman_region32_init_rects(&region, boxes_.data(), static_cast<int>(boxes_.size()));
     pixman_region32_translate(&region, -box.left, -box.top);
@@ -245,7 +251,7 @@ void Band::shaded(const Run& run, const Vertex* corners, const PixelBox& box, co
     const Shading shading(corners);
     for (const pixman_box32_t& row : boxes_) {
         for (int y = row.y1; y < row.y2; ++y) {
-            Pixel* line = scratch_ + static_cast<std::ptrdiff_t>(y - box.top) * width - box.left;
+            Pixel* line = scratch_.get() + static_cast<std::ptrdiff_t>(y - box.top) * width - box.left;
             for (int x = row.x1; x < row.x2; ++x) {
                 const auto [r, g, b, a] = shading.at(x + 0.5, y + 0.5);
                 Pixel& pixel = line[x];  // blue, green, red, alpha

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <pixman.h>
 #include <span>
@@ -27,14 +28,16 @@ struct Run {
 /// composited on the pixels it covers.
 class Band {
 public:
-    /// `scratch` holds a pixel for each of `rows`, and is the band's alone while it draws.
-    Band(const Canvas& target, const PixelBox& rows, engine::Pixel* scratch);
+    Band(const Canvas& target, const PixelBox& rows);
     Band(const Band&) = delete;
     Band& operator=(const Band&) = delete;
     ~Band();
 
     void clear(engine::Pixel color);
     void draw(std::span<const Run> runs);
+    /// The pixels that the band has drawn on before drawing them on the target: those of the largest quad's box within
+    /// its rows among the quads that could not be drawn on the target at once, none if there was no such quad.
+    [[nodiscard]] std::size_t scratch_pixels() const { return scratch_pixels_; }
 
 private:
     void draw_quad(const Run& run, const engine::Vertex* corners, const PixelBox& within);
@@ -54,7 +57,10 @@ private:
     pixman_image_t* target_;
     std::unordered_map<const Texels*, pixman_image_t*> images_;
     std::vector<pixman_box32_t> boxes_;
-    engine::Pixel* scratch_;
+    /// Made for the first quad that needs it and only grown, so that a band of many small quads makes it once; given
+    /// back with the band, so that what a frame takes for it is not kept while nothing draws.
+    std::unique_ptr<engine::Pixel[]> scratch_;
+    std::size_t scratch_pixels_ = 0;
 };
 
 }  // namespace host::cpu
