@@ -57,9 +57,27 @@ private:
     pixman_image_t* target_;
     std::unordered_map<const Texels*, pixman_image_t*> images_;
     std::vector<pixman_box32_t> boxes_;
-    /// Made for the first quad that needs it and only grown, so that a band of many small quads makes it once; given
-    /// back with the band, so that what a frame takes for it is not kept while nothing draws.
-    std::unique_ptr<engine::Pixel[]> scratch_;
+    /// Pixels mapped for the band alone, whose pages go back to the system when they are unmapped.
+    class Mapped {
+    public:
+        Mapped() = default;
+        explicit Mapped(std::size_t pixels);
+        Mapped(const Mapped&) = delete;
+        Mapped& operator=(Mapped&& other) noexcept;
+        ~Mapped();
+        [[nodiscard]] engine::Pixel* get() const { return pixels_; }
+
+    private:
+        engine::Pixel* pixels_ = nullptr;
+        std::size_t bytes_ = 0;
+    };
+
+    /// What the quads draw on: the thread's own small scratch, or one mapped for the first larger quad and only grown,
+    /// so that a band of many quads maps it once, and given back with the band, so that what a frame takes for it is
+    /// not kept while nothing draws. Mapped, not allocated: the threads would keep freed scratch of every size in
+    /// their arenas, which would grow from frame to frame.
+    engine::Pixel* scratch_at_ = nullptr;
+    Mapped scratch_;
     std::size_t scratch_pixels_ = 0;
 };
 
