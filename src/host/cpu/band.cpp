@@ -131,7 +131,7 @@ Band::Mapped::Mapped(std::size_t pixels) : bytes_(pixels * sizeof(Pixel)) {
 
 Band::Mapped& Band::Mapped::operator=(Mapped&& other) noexcept {
     if (this != &other) {
-        this->~Mapped();
+        unmap();
         pixels_ = std::exchange(other.pixels_, nullptr);
         bytes_ = std::exchange(other.bytes_, 0);
     }
@@ -139,6 +139,10 @@ Band::Mapped& Band::Mapped::operator=(Mapped&& other) noexcept {
 }
 
 Band::Mapped::~Mapped() {
+    unmap();
+}
+
+void Band::Mapped::unmap() {
     if (pixels_) {
         munmap(pixels_, bytes_);
     }

@@ -68,6 +68,8 @@ private:
         [[nodiscard]] engine::Pixel* get() const { return pixels_; }
 
     private:
+        void unmap();
+
         engine::Pixel* pixels_ = nullptr;
         std::size_t bytes_ = 0;
     };
