@@ -244,30 +244,36 @@ TEST(PixmanGraphics, BandsOnManyThreadsDrawWhatOneThreadDraws) {
     EXPECT_NE(expected.at(150, 300), backdrop) << "the list draws something where the bands meet";
 }
 
-TEST(PixmanGraphics, KeepsAtMostOneTargetOfScratchHoweverTheThreadsShareTheFrames) {
+TEST(PixmanGraphics, DrawsOnScratchOnlyForTheQuadsThatNeedItAndOnlyAsMuchAsTheLargestOfThemCovers) {
+    // A screen shared out among the threads in bands, and quads of whole pixels across two of them.
     constexpr PixelSize screen{300, 600};
-    PixmanGraphics graphics(screen, 7);
-    const TextureId picture = graphics.create_texture(coloured_picture());
-    const TextureId wide = graphics.create_target({420, 200});
-    // Frames that change a few rows here and there, each taken by whichever thread comes first, between whole ones.
-    const auto frames = [&] {
-        for (int frame = 0; frame < 40; ++frame) {
-            const double y = 30.0 + frame * 14 % 540;
-            const Placement change{{150.5, y}, 280, 40, frame * 9.0, gradient};
-            graphics.draw(engine::no_texture,
-                          list_of(picture, engine::blend::normal, {change.corners()}, Rect{0, y - 60, 300, y + 60}),
-                          {});
-            if (frame % 10 == 0) {
-                graphics.draw(frame % 20 == 0 ? engine::no_texture : wide, busy_list(picture), backdrop);
-            }
-        }
+    const Placement large{{100, 120}, 100, 40, 0, gradient};
+    const Placement within_its_rows{{220, 120}, 50, 20, 0, gradient};
+    const auto as = [](Placement placement, const std::array<Pixel, 4>& colors) {
+        placement.colors = colors;
+        return placement.corners();
     };
-    frames();
-    const std::size_t kept = graphics.kept_for_drawing();
-    EXPECT_GT(kept, 0U);
-    EXPECT_LE(kept, sizeof(Pixel) * screen.width * screen.height);
-    frames();
-    EXPECT_EQ(graphics.kept_for_drawing(), kept);
+    const struct {
+        const char* name;
+        Picture picture;
+        std::vector<std::array<Vertex, 4>> quads;
+        std::size_t bytes;
+    } cases[] = {
+        {"a picture drawn as it is", Picture::coloured, {as(large, opaque)}, 0},
+        {"a picture faded", Picture::coloured, {as(large, faded)}, 0},
+        {"a plain fill", Picture::none, {as(large, orange)}, 0},
+        {"a picture tinted", Picture::coloured, {as(large, orange)}, 4 * 100 * 40},
+        {"a gradient", Picture::none, {large.corners()}, 4 * 100 * 40},
+        {"a smaller one beside it", Picture::none, {large.corners(), within_its_rows.corners()}, 4 * 100 * 40},
+        {"a smaller one alone", Picture::coloured, {as(large, opaque), within_its_rows.corners()}, 4 * 50 * 20},
+    };
+    for (const auto& [name, picture, quads, bytes] : cases) {
+        PixmanGraphics graphics(screen, 7);
+        const TextureId texture =
+            picture == Picture::none ? engine::no_texture : graphics.create_texture(coloured_picture());
+        graphics.draw(engine::no_texture, list_of(texture, engine::blend::normal, quads), backdrop);
+        EXPECT_EQ(graphics.scratch_of_last_frame(), bytes) << name;
+    }
 }
 
 TEST(PixmanGraphicsPool, ABandThatThrowsGivesUpItsFrameInALineAndTheNextFrameDrawsWhole) {

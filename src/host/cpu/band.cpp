@@ -4,7 +4,10 @@
 #include <array>
 #include <cmath>
 #include <fmt/format.h>
+#include <new>
 #include <stdexcept>
+#include <sys/mman.h>
+#include <utility>
 
 #include "host/cpu/sampler.hpp"
 
@@ -13,6 +16,11 @@ namespace {
 
 using engine::Pixel;
 using engine::Vertex;
+
+/// Scratch for this many pixels or fewer is kept by each thread that draws bands, from frame to frame: the quads that
+/// need it are most often small, such as a tinted button, and mapping it anew for each would take longer than drawing
+/// them. Larger scratch is mapped for the band alone.
+constexpr std::size_t kept_by_each_thread = 32 * 1024;
 
 pixman_color_t to_pixman(Pixel color) {
     const auto wide = [](std::uint8_t value) { return static_cast<std::uint16_t>(value * 257); };
@@ -113,8 +121,34 @@ pixman_op_t to_pixman(engine::Blend blend) {
                                             static_cast<int>(source), static_cast<int>(destination)));
 }
 
-Band::Band(const Canvas& target, const PixelBox& rows, Pixel* scratch)
-    : rows_(rows), whole_(target.box()), target_(target.image()), scratch_(scratch) {}
+Band::Mapped::Mapped(std::size_t pixels) : bytes_(pixels * sizeof(Pixel)) {
+    void* mapped = mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) {
+        throw std::bad_alloc();
+    }
+    pixels_ = static_cast<Pixel*>(mapped);
+}
+
+Band::Mapped& Band::Mapped::operator=(Mapped&& other) noexcept {
+    if (this != &other) {
+        unmap();
+        pixels_ = std::exchange(other.pixels_, nullptr);
+        bytes_ = std::exchange(other.bytes_, 0);
+    }
+    return *this;
+}
+
+Band::Mapped::~Mapped() {
+    unmap();
+}
+
+void Band::Mapped::unmap() {
+    if (pixels_) {
+        munmap(pixels_, bytes_);
+    }
+}
+
+Band::Band(const Canvas& target, const PixelBox& rows) : rows_(rows), whole_(target.box()), target_(target.image()) {}
 
 Band::~Band() {
     for (const auto& [texels, image] : images_) {
@@ -202,7 +236,7 @@ void Band::composite(const Run& run, const Vertex* corners, const PixelBox& box,
     pixman_image_t* image = scratch(box);
 #ifdef __SSE2__
     if (own_filter) {
-        sample_turned(*run.texture, *map, boxes_, box, tint, reinterpret_cast<std::uint32_t*>(scratch_));
+        sample_turned(*run.texture, *map, boxes_, box, tint, reinterpret_cast<std::uint32_t*>(scratch_at_));
     } else
 #endif
     {
@@ -224,7 +258,19 @@ void Band::composite(const Run& run, const Vertex* corners, const PixelBox& box,
 pixman_image_t* Band::scratch(const PixelBox& box) {
     const int width = box.right - box.left;
     const int height = box.bottom - box.top;
-    pixman_image_t* image = Canvas{reinterpret_cast<std::uint32_t*>(scratch_), width * 4, {width, height}}.image();
+    if (const auto pixels = static_cast<std::size_t>(width) * height; pixels > scratch_pixels_) {
+        if (pixels <= kept_by_each_thread) {
+            thread_local const auto kept = std::make_unique_for_overwrite<Pixel[]>(kept_by_each_thread);
+            scratch_at_ = kept.get();
+        } else {
+            scratch_ = Mapped();
+            scratch_pixels_ = 0;
+            scratch_ = Mapped(pixels);  // pages are touched only where drawn on
+            scratch_at_ = scratch_.get();
+        }
+        scratch_pixels_ = pixels;
+    }
+    pixman_image_t* image = Canvas{reinterpret_cast<std::uint32_t*>(scratch_at_), width * 4, {width, height}}.image();
     pixman_region32_t region;
     pixman_region32_init_rects(&region, boxes_.data(), static_cast<int>(boxes_.size()));
     pixman_region32_translate(&region, -box.left, -box.top);
@@ -245,7 +291,7 @@ void Band::shaded(const Run& run, const Vertex* corners, const PixelBox& box, co
     const Shading shading(corners);
     for (const pixman_box32_t& row : boxes_) {
         for (int y = row.y1; y < row.y2; ++y) {
-            Pixel* line = scratch_ + static_cast<std::ptrdiff_t>(y - box.top) * width - box.left;
+            Pixel* line = scratch_at_ + static_cast<std::ptrdiff_t>(y - box.top) * width - box.left;
             for (int x = row.x1; x < row.x2; ++x) {
                 const auto [r, g, b, a] = shading.at(x + 0.5, y + 0.5);
                 Pixel& pixel = line[x];  // blue, green, red, alpha

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <pixman.h>
 #include <span>
@@ -27,14 +28,16 @@ struct Run {
 /// composited on the pixels it covers.
 class Band {
 public:
-    /// `scratch` holds a pixel for each of `rows`, and is the band's alone while it draws.
-    Band(const Canvas& target, const PixelBox& rows, engine::Pixel* scratch);
+    Band(const Canvas& target, const PixelBox& rows);
     Band(const Band&) = delete;
     Band& operator=(const Band&) = delete;
     ~Band();
 
     void clear(engine::Pixel color);
     void draw(std::span<const Run> runs);
+    /// The pixels that the band has drawn on before drawing them on the target: those of the largest quad's box within
+    /// its rows among the quads that could not be drawn on the target at once, none if there was no such quad.
+    [[nodiscard]] std::size_t scratch_pixels() const { return scratch_pixels_; }
 
 private:
     void draw_quad(const Run& run, const engine::Vertex* corners, const PixelBox& within);
@@ -54,7 +57,30 @@ private:
     pixman_image_t* target_;
     std::unordered_map<const Texels*, pixman_image_t*> images_;
     std::vector<pixman_box32_t> boxes_;
-    engine::Pixel* scratch_;
+    /// Pixels mapped for the band alone, whose pages go back to the system when they are unmapped.
+    class Mapped {
+    public:
+        Mapped() = default;
+        explicit Mapped(std::size_t pixels);
+        Mapped(const Mapped&) = delete;
+        Mapped& operator=(Mapped&& other) noexcept;
+        ~Mapped();
+        [[nodiscard]] engine::Pixel* get() const { return pixels_; }
+
+    private:
+        void unmap();
+
+        engine::Pixel* pixels_ = nullptr;
+        std::size_t bytes_ = 0;
+    };
+
+    /// What the quads draw on: the thread's own small scratch, or one mapped for the first larger quad and only grown,
+    /// so that a band of many quads maps it once, and given back with the band, so that what a frame takes for it is
+    /// not kept while nothing draws. Mapped, not allocated: the threads would keep freed scratch of every size in
+    /// their arenas, which would grow from frame to frame.
+    engine::Pixel* scratch_at_ = nullptr;
+    Mapped scratch_;
+    std::size_t scratch_pixels_ = 0;
 };
 
 }  // namespace host::cpu

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <fmt/format.h>
 #include <stdexcept>
@@ -62,21 +63,8 @@ struct PixmanGraphics::State {
     int threads = 1;
     std::unique_ptr<cpu::Pool> pool;
     TextureTable<Texels> textures;
-    /// What the bands of a frame draw on before they draw on the target, a row for each of its rows, kept from frame to
-    /// frame. It is made here, whichever threads draw the bands, and only grows to the largest target drawn, so the
-    /// memory that it takes does not creep as the threads take turns at the larger changes.
-    std::unique_ptr<Pixel[]> scratch;
-    std::size_t scratch_pixels = 0;
-
-    Pixel* scratch_for(std::size_t pixels) {
-        if (pixels > scratch_pixels) {
-            scratch.reset();
-            scratch_pixels = 0;
-            scratch = std::make_unique_for_overwrite<Pixel[]>(pixels);  // pages are touched only where drawn on
-            scratch_pixels = pixels;
-        }
-        return scratch.get();
-    }
+    /// What the bands of the last frame drew on before they drew on the target, all of them together.
+    std::atomic<std::size_t> scratch_pixels = 0;
 
     Canvas canvas(TextureId target) {
         if (target != engine::no_texture) {
@@ -131,6 +119,7 @@ void PixmanGraphics::destroy_texture(TextureId texture) {
 }
 
 void PixmanGraphics::draw(TextureId target, const engine::DrawList& list, std::optional<Pixel> clear) {
+    state_->scratch_pixels = 0;
     const Canvas canvas = state_->canvas(target);
     std::vector<cpu::Run> runs;
     const Vertex* vertices = list.vertices.data();
@@ -159,15 +148,13 @@ void PixmanGraphics::draw(TextureId target, const engine::DrawList& list, std::o
             ? 1
             : static_cast<int>(std::min<std::int64_t>(rows / rows_per_band, area / pixels_per_band));
     const int bands = std::clamp(worth_threads, 1, bands_per_thread * state_->threads);
-    Pixel* scratch = state_->scratch_for(static_cast<std::size_t>(rows) * canvas.size.width);
     state_->pool->run(bands, [&](int band) {
-        const int first = rows * band / bands;
-        cpu::Band drawing(canvas, {0, top + first, canvas.size.width, top + rows * (band + 1) / bands},
-                          scratch + static_cast<std::ptrdiff_t>(first) * canvas.size.width);
+        cpu::Band drawing(canvas, {0, top + rows * band / bands, canvas.size.width, top + rows * (band + 1) / bands});
         if (clear) {
             drawing.clear(*clear);
         }
         drawing.draw(runs);
+        state_->scratch_pixels += drawing.scratch_pixels();
     });
 }
 
@@ -210,7 +197,7 @@ PixelSize PixmanGraphics::screen_size() {
     return state_->canvas(engine::no_texture).size;
 }
 
-std::size_t PixmanGraphics::kept_for_drawing() const {
+std::size_t PixmanGraphics::scratch_of_last_frame() const {
     return state_->scratch_pixels * sizeof(Pixel);
 }
 

@@ -31,9 +31,10 @@ public:
     /// where SDL knows no format for its pixels, or one in a format that this cannot draw.
     [[nodiscard]] engine::PixelSize screen_size() override;
     void present(std::span<const engine::Rect> changed) override;
-    /// The bytes that drawing keeps from one frame to the next besides the targets: at most a pixel for each of the
-    /// largest target's.
-    [[nodiscard]] std::size_t kept_for_drawing() const;
+    /// The bytes that the bands of the last `draw` drew on before drawing on its target, all together: nothing for
+    /// quads that are drawn on it at once, and for the others, in each band, the largest one's box within the band.
+    /// None of it is kept once `draw` has returned.
+    [[nodiscard]] std::size_t scratch_of_last_frame() const;
 
 private:
     struct State;
