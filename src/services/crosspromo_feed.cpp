@@ -187,17 +187,20 @@ bool CrosspromoFeed::is_saved(const GameList& list) const {
 }
 
 CrosspromoFeed::Saved CrosspromoFeed::read_saved(const engine::Files& files, std::string_view suffix) {
-    auto text = files.read(list_file);
-    auto table = text ? json::decode(*text) : std::nullopt;
-    return {text.value_or(""), read_list(table ? std::move(*table) : Json(), suffix)};
+    return parse_saved(files.read(list_file).value_or(""), suffix);
+}
+
+CrosspromoFeed::Saved CrosspromoFeed::parse_saved(std::string text, std::string_view suffix) {
+    auto table = text.empty() ? std::nullopt : json::decode(text);
+    return {std::move(text), read_list(table ? std::move(*table) : Json(), suffix)};
 }
 
 const GameList& CrosspromoFeed::load_list() const {
     if (read_ahead_.valid()) {
         saved_ = read_ahead_.get();  // what it read still stands if the file is the same
     }
-    if (shell_.engine.files.read(list_file) != saved_.text) {
-        saved_ = read_saved(shell_.engine.files, suffix_);
+    if (auto text = shell_.engine.files.read(list_file).value_or(""); text != saved_.text) {
+        saved_ = parse_saved(std::move(text), suffix_);
         games_read_ += saved_.list.games.size();
     }
     return saved_.list;

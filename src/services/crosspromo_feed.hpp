@@ -97,6 +97,7 @@ private:
         GameList list;
     };
     static Saved read_saved(const engine::Files& files, std::string_view suffix);
+    static Saved parse_saved(std::string text, std::string_view suffix);
 
     mutable Saved saved_;  ///< the list file as last read or written
     mutable std::size_t games_read_ = 0;
