@@ -124,8 +124,7 @@ Bitmap Stage::capture() {
 }
 
 Bitmap Stage::capture(Object& object, const Rect& area) {
-    const auto pixels = [this](double length) { return static_cast<int>(std::lround(length * screen_.scale())); };
-    const PixelSize size{pixels(area.width()), pixels(area.height())};
+    const PixelSize size = pixels_of(area);
     Bitmap bitmap{size, {}};
     if (size.width <= 0 || size.height <= 0) {
         return bitmap;
@@ -138,8 +137,7 @@ Bitmap Stage::capture(Object& object, const Rect& area) {
     const auto target = textures_.make_target({size.width, rows});
     for (int top = 0; top < size.height; top += rows) {
         const Rect band{area.left, area.top + top * row_height, area.right, area.top + (top + rows) * row_height};
-        render(*target, band, opaque_black,
-               [&](const Painter& painter) { object.paint(painter.within(object.to_stage(), object.alpha())); });
+        draw_into(*target, object, band);
         const Bitmap drawn = graphics_.read_pixels(target->id());
         const auto kept = static_cast<std::ptrdiff_t>(std::min(rows, size.height - top)) * size.width;
         bitmap.pixels.insert(bitmap.pixels.end(), drawn.pixels.begin(), drawn.pixels.begin() + kept);
@@ -147,16 +145,19 @@ Bitmap Stage::capture(Object& object, const Rect& area) {
     return bitmap;
 }
 
-std::shared_ptr<Texture> Stage::draw_into_target(Object& object, const Rect& area) {
+PixelSize Stage::pixels_of(const Rect& area) const {
     const auto pixels = [this](double length) { return static_cast<int>(std::lround(length * screen_.scale())); };
-    auto target = textures_.make_target({pixels(area.width()), pixels(area.height())});
-    render(*target, area, opaque_black,
+    return {pixels(area.width()), pixels(area.height())};
+}
+
+void Stage::draw_into(Texture& target, Object& object, const Rect& area) {
+    render(target, area, opaque_black,
            [&](const Painter& painter) { object.paint(painter.within(object.to_stage(), object.alpha())); });
-    return target;
 }
 
 Picture Stage::picture_of(Object& object, std::string file) {
-    auto target = draw_into_target(object, screen_.visible());
+    auto target = textures_.make_target(pixels_of(screen_.visible()));
+    draw_into(*target, object, screen_.visible());
     const auto [width, height] = target->pixels();
     return {std::move(file), std::move(target), {static_cast<double>(width), static_cast<double>(height)}};
 }

@@ -84,7 +84,10 @@ private:
 
     void deliver(const TouchEvent& event);
     Bitmap capture(Object& object, const Rect& area);
-    std::shared_ptr<Texture> draw_into_target(Object& object, const Rect& area);
+    /// The device's pixels that `area` covers.
+    [[nodiscard]] PixelSize pixels_of(const Rect& area) const;
+    /// Draws what `object` shows of `area` on the whole of `target`, over opaque black.
+    void draw_into(Texture& target, Object& object, const Rect& area);
 
     Graphics& graphics_;
     Files& files_;
