@@ -43,8 +43,9 @@ bool Puzzle::takeSnapshot(Group& group) {
     backdrop_ = engine.stage.textures().require(backdrop_file);
     backdrop_->texture->decode_soon();
     // The tiles are cut from the pixels drawn here. Their file, which the picture would be read back from, takes
-    // longer to make than a frame lasts: it is made beside the game, from pixels read in the next frame, which has less
-    // to do than this one. It goes when the puzzle closes.
+    // longer to make than a frame lasts: it is made beside the game, from the pixels as the next frame finds them
+    // (shared, where the back end keeps them in memory; otherwise read back then, in a frame with less to do than this
+    // one). It goes when the puzzle closes.
     snapshot_ = engine.stage.picture_of(group, snapshot_file);
     save_ = engine.scheduler.after({}, [this] { save_snapshot(); });
     return true;
@@ -54,8 +55,8 @@ void Puzzle::save_snapshot() {
     engine::Engine& engine = shell_.engine;
     engine::Graphics& graphics = engine.stage.graphics();
     engine.background.run(
-        [&graphics, files = engine.files, pixels = graphics.read_pixels(snapshot_->texture->id())]() mutable {
-            const auto bytes = graphics.encode_image(std::move(pixels), engine::ImageFormat::jpeg);
+        [&graphics, files = engine.files, pixels = graphics.keep_pixels(snapshot_->texture->id())]() mutable {
+            const auto bytes = graphics.encode_image(pixels, engine::ImageFormat::jpeg);
             if (!bytes || !files.write(snapshot_file, *bytes, Directory::temporary)) {
                 files.remove(snapshot_file, Directory::temporary);
             }

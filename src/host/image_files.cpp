@@ -1,11 +1,11 @@
 #include "host/image_files.hpp"
 
-#include <SDL_image.h>
 #include <algorithm>
 #include <array>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fmt/core.h>
 #include <fstream>
 #include <jerror.h>
@@ -14,7 +14,6 @@
 #include <span>
 
 #include "host/c_handle.hpp"
-#include "host/sdl_surface.hpp"
 
 namespace host::image_files {
 namespace {
@@ -200,28 +199,127 @@ bool read_jpeg(std::FILE* file, const Header& header, JSAMPROW* rows, Remarks& r
     return whole;
 }
 
-/// A stream that appends to the string in its `data1`.
-SDL_RWops* stream_into(std::string& bytes) {
-    SDL_RWops* stream = SDL_AllocRW();
-    stream->hidden.unknown.data1 = &bytes;
-    stream->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
-        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
-        return count;
-    };
-    stream->seek = [](SDL_RWops* self, Sint64, int) {
-        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
-    };
-    stream->close = [](SDL_RWops* self) {
-        SDL_FreeRW(self);
-        return 0;
-    };
-    return stream;
-}
+/// An image file made a band of rows at a time. A row source may throw, so the rows are read between the encoder's
+/// calls, never inside them; each call that the encoder can leave by a jump has its own point to jump back to.
+class Writer {
+public:
+    Writer(engine::ImageFormat format, engine::PixelSize size) : format_(format), size_(size) {
+        ok_ = format == engine::ImageFormat::png ? start_png() : start_jpeg();
+    }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+    ~Writer() {
+        if (format_ == engine::ImageFormat::png) {
+            png_destroy_write_struct(&png_, &png_info_);
+        } else {
+            jpeg_destroy_compress(&jpeg_);
+            std::free(jpeg_bytes_);  // NOLINT(cppcoreguidelines-no-malloc): the encoder's own buffer
+        }
+    }
 
-/// Pixels of a bitmap's size, as SDL sees them.
-Surface surface_over(engine::Pixel* pixels, int width, int height) {
-    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
-}
+    [[nodiscard]] bool ok() const { return ok_; }
+
+    void write(std::span<engine::Pixel> rows) {
+        const auto width = static_cast<std::size_t>(size_.width);
+        for (std::size_t top = 0; ok_ && top < rows.size(); top += width) {
+            auto* row = rows[top].data();
+            ok_ = format_ == engine::ImageFormat::png ? write_png(row) : write_jpeg(row);
+        }
+    }
+
+    /// The file's bytes, when every row has been written.
+    std::optional<std::string> finish() {
+        ok_ = ok_ && (format_ == engine::ImageFormat::png ? end_png() : end_jpeg());
+        if (!ok_) {
+            return std::nullopt;
+        }
+        return format_ == engine::ImageFormat::png
+                   ? std::move(bytes_)
+                   : std::string(reinterpret_cast<const char*>(jpeg_bytes_), jpeg_size_);
+    }
+
+private:
+    static void append(png_structp png, png_bytep data, png_size_t length) {
+        try {
+            static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+        } catch (const std::bad_alloc&) {
+            png_error(png, "out of memory");
+        }
+    }
+
+    bool start_png() {
+        png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, &remarks_, on_png_error, on_png_warning);
+        png_info_ = png_ != nullptr ? png_create_info_struct(png_) : nullptr;
+        if (png_info_ == nullptr || setjmp(png_jmpbuf(png_)) != 0) {
+            return false;
+        }
+        png_set_write_fn(png_, &bytes_, append, nullptr);
+        png_set_IHDR(png_, png_info_, size_.width, size_.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png_, png_info_);
+        return true;
+    }
+    bool write_png(png_bytep row) {
+        if (setjmp(png_jmpbuf(png_)) != 0) {
+            return false;
+        }
+        png_write_row(png_, row);
+        return true;
+    }
+    bool end_png() {
+        if (setjmp(png_jmpbuf(png_)) != 0) {
+            return false;
+        }
+        png_write_end(png_, png_info_);
+        return true;
+    }
+
+    bool start_jpeg() {
+        jpeg_.err = jpeg_std_error(&jpeg_errors_.manager);
+        jpeg_errors_.manager.error_exit = on_jpeg_error;
+        jpeg_errors_.remarks = &remarks_;
+        jpeg_create_compress(&jpeg_);
+        if (setjmp(jpeg_errors_.jump) != 0) {
+            return false;
+        }
+        jpeg_mem_dest(&jpeg_, &jpeg_bytes_, &jpeg_size_);
+        jpeg_.image_width = static_cast<JDIMENSION>(size_.width);
+        jpeg_.image_height = static_cast<JDIMENSION>(size_.height);
+        // A JPEG has no alpha: the fourth byte of each pixel is passed over where it lies.
+        jpeg_.input_components = 4;
+        jpeg_.in_color_space = JCS_EXT_RGBX;
+        jpeg_set_defaults(&jpeg_);
+        jpeg_set_quality(&jpeg_, jpeg_quality, TRUE);
+        jpeg_start_compress(&jpeg_, TRUE);
+        return true;
+    }
+    bool write_jpeg(JSAMPROW row) {
+        if (setjmp(jpeg_errors_.jump) != 0) {
+            return false;
+        }
+        jpeg_write_scanlines(&jpeg_, &row, 1);
+        return true;
+    }
+    bool end_jpeg() {
+        if (setjmp(jpeg_errors_.jump) != 0) {
+            return false;
+        }
+        jpeg_finish_compress(&jpeg_);
+        return true;
+    }
+
+    engine::ImageFormat format_;
+    engine::PixelSize size_;
+    bool ok_ = false;
+    Remarks remarks_;
+    png_structp png_ = nullptr;
+    png_infop png_info_ = nullptr;
+    std::string bytes_;
+    jpeg_compress_struct jpeg_{};
+    JpegErrors jpeg_errors_{};
+    unsigned char* jpeg_bytes_ = nullptr;
+    unsigned long jpeg_size_ = 0;  // NOLINT(google-runtime-int): the encoder's type
+};
 
 void premultiply(std::span<engine::Pixel> pixels) {
     for (auto& [r, g, b, a] : pixels) {
@@ -273,29 +371,21 @@ std::optional<engine::Bitmap> decode(const std::filesystem::path& file, const Re
     return bitmap;
 }
 
-std::optional<std::string> encode(engine::Bitmap bitmap, engine::ImageFormat format) {
-    const auto [width, height] = bitmap.size;
-    Surface surface;
-    if (format == engine::ImageFormat::png) {
-        surface = surface_over(bitmap.pixels.data(), width, height);
-    } else {
-        // A JPEG has no alpha. Its colours are packed where they are, which spares the encoder a copy of its own.
-        auto* packed = reinterpret_cast<std::uint8_t*>(bitmap.pixels.data());
-        for (const auto& [r, g, b, a] : bitmap.pixels) {
-            const std::array colour{r, g, b};  // read before the packed pixel can overlap it
-            packed = std::ranges::copy(colour, packed).out;
-        }
-        surface = Surface(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), width, height, 24, width * 3,
-                                                             SDL_PIXELFORMAT_RGB24));
-    }
-    if (!surface) {
+std::optional<std::string> encode(const engine::PixelRows& rows, engine::ImageFormat format) {
+    const auto [width, height] = rows.size;
+    if (width <= 0 || height <= 0 || !rows.read) {
         return std::nullopt;
     }
-    std::string bytes;
-    const int status = format == engine::ImageFormat::png
-                           ? IMG_SavePNG_RW(surface.get(), stream_into(bytes), 1)
-                           : IMG_SaveJPG_RW(surface.get(), stream_into(bytes), 1, jpeg_quality);
-    return status == 0 ? std::optional(std::move(bytes)) : std::nullopt;
+    Writer writer(format, rows.size);
+    const int band = std::clamp(rows.band, 1, height);
+    std::vector<engine::Pixel> pixels(static_cast<std::size_t>(band) * width);
+    for (int top = 0; top < height && writer.ok(); top += band) {
+        const std::span<engine::Pixel> taken(pixels.data(),
+                                             static_cast<std::size_t>(std::min(band, height - top)) * width);
+        rows.read(top, taken);
+        writer.write(taken);
+    }
+    return writer.finish();
 }
 
 }  // namespace host::image_files

@@ -15,7 +15,7 @@ std::optional<engine::PixelSize> size_of(const std::filesystem::path& file);
 /// Nothing, as for a file cut short, unless every row is there. What the decoder had to say of the file, warnings
 /// of one that decodes included, goes to `report` as a single line.
 std::optional<engine::Bitmap> decode(const std::filesystem::path& file, const Report& report = {});
-/// Takes the pixels, whose memory it may use.
-std::optional<std::string> encode(engine::Bitmap bitmap, engine::ImageFormat format);
+/// Reads the rows a band at a time, and keeps no more of them than a band.
+std::optional<std::string> encode(const engine::PixelRows& rows, engine::ImageFormat format);
 
 }  // namespace host::image_files

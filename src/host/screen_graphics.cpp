@@ -1,6 +1,5 @@
 #include "host/screen_graphics.hpp"
 
-#include <SDL_image.h>
 #include <cstdint>
 #include <malloc.h>
 #include <mutex>
@@ -17,10 +16,7 @@ constexpr std::int64_t pixels_worth_returning = 512 * 512;
 
 }  // namespace
 
-ScreenGraphics::ScreenGraphics(Renderer renderer) : fonts_(std::make_unique<Fonts>()), renderer_(renderer) {
-    // Once, here: the encoders would otherwise set themselves up on first use, which may come on two threads at once.
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-}
+ScreenGraphics::ScreenGraphics(Renderer renderer) : fonts_(std::make_unique<Fonts>()), renderer_(renderer) {}
 
 ScreenGraphics::~ScreenGraphics() = default;
 
@@ -44,8 +40,8 @@ std::optional<engine::Bitmap> ScreenGraphics::decode_image(const std::filesystem
     });
 }
 
-std::optional<std::string> ScreenGraphics::encode_image(engine::Bitmap bitmap, engine::ImageFormat format) {
-    return image_files::encode(std::move(bitmap), format);
+std::optional<std::string> ScreenGraphics::encode_image(const engine::PixelRows& rows, engine::ImageFormat format) {
+    return image_files::encode(rows, format);
 }
 
 engine::PixelSize ScreenGraphics::measure_text(const engine::TextLayout& layout) {

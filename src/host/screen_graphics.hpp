@@ -23,7 +23,8 @@ public:
 
     std::optional<engine::PixelSize> image_size(const std::filesystem::path& file) override;
     std::optional<engine::Bitmap> decode_image(const std::filesystem::path& file) override;
-    std::optional<std::string> encode_image(engine::Bitmap bitmap, engine::ImageFormat format) override;
+    using engine::Graphics::encode_image;
+    std::optional<std::string> encode_image(const engine::PixelRows& rows, engine::ImageFormat format) override;
     engine::PixelSize measure_text(const engine::TextLayout& layout) override;
     std::optional<engine::Bitmap> render_text(const engine::TextLayout& layout) override;
 

@@ -174,4 +174,34 @@ TEST_F(ImageFiles, ACmykJpegBecomesRgb) {
     }
 }
 
+TEST_F(ImageFiles, RowsReadABandAtATimeMakeTheFileThatTheWholeBitmapMakes) {
+    constexpr int band = 3;  // does not divide the height
+    const auto bitmap = std::make_shared<const Bitmap>(noise({16, 10}));
+    for (const ImageFormat format : {ImageFormat::png, ImageFormat::jpeg}) {
+        std::vector<std::pair<int, std::size_t>> asked;
+        const engine::PixelRows whole = engine::PixelRows::of(bitmap);
+        const engine::PixelRows rows{bitmap->size, band, [&](int top, std::span<Pixel> into) {
+                                         asked.emplace_back(top, into.size() / 16);
+                                         whole.read(top, into);
+                                     }};
+        EXPECT_EQ(graphics.encode_image(rows, format), graphics.encode_image(*bitmap, format));
+        EXPECT_THAT(asked, ElementsAre(std::pair(0, 3U), std::pair(3, 3U), std::pair(6, 3U), std::pair(9, 1U)));
+    }
+    const auto png = decode("rows.png", *graphics.encode_image(*bitmap, ImageFormat::png));
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->pixels, bitmap->pixels);
+}
+
+TEST_F(ImageFiles, ARowSourceThatFailsMakesNoFile) {
+    const engine::PixelRows failing{{16, 10}, 4, [](int top, std::span<Pixel>) {
+                                        if (top > 0) {
+                                            throw std::runtime_error("the target is gone");
+                                        }
+                                    }};
+    for (const ImageFormat format : {ImageFormat::png, ImageFormat::jpeg}) {
+        EXPECT_THROW((void)graphics.encode_image(failing, format), std::runtime_error);
+    }
+    EXPECT_FALSE(graphics.encode_image(engine::PixelRows{{0, 10}, 4, [](int, std::span<Pixel>) {}}, ImageFormat::png));
+}
+
 }  // namespace

@@ -343,6 +343,21 @@ TEST(PixmanGraphics, DrawsOnAWindowKeepingWhatAFrameLeavesAloneAndLoadsNoGraphic
     EXPECT_EQ(graphics_libraries(), loaded_before);
 }
 
+TEST(PixmanGraphics, KeptPixelsStayAsTheyWereWhileTheTargetIsDrawnOnAndAfterItIsDestroyed) {
+    PixmanGraphics graphics{target_size};
+    const TextureId target = graphics.create_target(target_size);
+    const Pixel red{200, 0, 0, 255};
+    const Pixel blue{0, 0, 200, 255};
+    graphics.draw(target, {}, red);
+    const engine::PixelRows kept = graphics.keep_pixels(target);
+    graphics.draw(target, {}, blue);
+    EXPECT_EQ(graphics.read_pixels(target).at(3, 5), blue);
+    graphics.destroy_texture(target);
+    const Bitmap read = kept.bitmap();
+    ASSERT_EQ(read.size, target_size);
+    EXPECT_THAT(read.pixels, testing::Each(red));
+}
+
 TEST(PixmanGraphics, ABlendItCannotDrawIsRefused) {
     PixmanGraphics graphics(target_size);
     const Placement square{{10, 10}, 10, 10, 0, opaque};

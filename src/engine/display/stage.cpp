@@ -120,29 +120,29 @@ void Stage::render(Texture& target, const Rect& area, std::optional<Pixel> clear
 }
 
 Bitmap Stage::capture() {
-    return capture(*root_, screen_.actual());
+    return screen_rows().bitmap();
 }
 
-Bitmap Stage::capture(Object& object, const Rect& area) {
+PixelRows Stage::screen_rows() {
+    return rows_of(*root_, screen_.actual());
+}
+
+PixelRows Stage::rows_of(Object& object, const Rect& area) {
     const PixelSize size = pixels_of(area);
-    Bitmap bitmap{size, {}};
     if (size.width <= 0 || size.height <= 0) {
-        return bitmap;
+        return {size, 1, [](int, std::span<Pixel>) {}};
     }
-    bitmap.pixels.reserve(static_cast<std::size_t>(size.width) * size.height);
-    // Drawn a band at a time, each read before the next is drawn: the whole is never in memory twice, as a target and
-    // as the bitmap.
     const int rows = std::clamp(pixels_per_capture_band / size.width, 1, size.height);
     const double row_height = area.height() / size.height;
-    const auto target = textures_.make_target({size.width, rows});
-    for (int top = 0; top < size.height; top += rows) {
-        const Rect band{area.left, area.top + top * row_height, area.right, area.top + (top + rows) * row_height};
-        draw_into(*target, object, band);
-        const Bitmap drawn = graphics_.read_pixels(target->id());
-        const auto kept = static_cast<std::ptrdiff_t>(std::min(rows, size.height - top)) * size.width;
-        bitmap.pixels.insert(bitmap.pixels.end(), drawn.pixels.begin(), drawn.pixels.begin() + kept);
-    }
-    return bitmap;
+    return {
+        size, rows,
+        [this, &object, area, rows, row_height, target = textures_.make_target({size.width, rows})](
+            int top, std::span<Pixel> into) {
+            const Rect band{area.left, area.top + top * row_height, area.right, area.top + (top + rows) * row_height};
+            draw_into(*target, object, band);
+            const Bitmap drawn = graphics_.read_pixels(target->id());
+            std::copy_n(drawn.pixels.begin(), std::min(into.size(), drawn.pixels.size()), into.begin());
+        }};
 }
 
 PixelSize Stage::pixels_of(const Rect& area) const {
@@ -164,7 +164,7 @@ Picture Stage::picture_of(Object& object, std::string file) {
 
 bool Stage::save(Object& object, std::string_view name, Directory directory) {
     const auto format = name.ends_with(".png") ? ImageFormat::png : ImageFormat::jpeg;
-    const auto bytes = graphics_.encode_image(capture(object, screen_.visible()), format);
+    const auto bytes = graphics_.encode_image(rows_of(object, screen_.visible()), format);
     return bytes && files_.write(name, *bytes, directory);
 }
 

@@ -49,6 +49,8 @@ public:
     const DrawList& flatten(const Rect& viewport);
     /// The whole screen at the device's pixel size.
     Bitmap capture();
+    /// The same, drawn a band at a time as its rows are read, on this thread, before the stage changes.
+    PixelRows screen_rows();
     /// What `object` shows of the visible area, drawn now at the device's pixel scale into a texture of its own. Its
     /// size is those pixels, and `file` is the name that it goes by.
     Picture picture_of(Object& object, std::string file);
@@ -83,7 +85,8 @@ private:
     friend class Object;
 
     void deliver(const TouchEvent& event);
-    Bitmap capture(Object& object, const Rect& area);
+    /// What `object` shows of `area`, drawn a band at a time as it is read: never whole in memory.
+    PixelRows rows_of(Object& object, const Rect& area);
     /// The device's pixels that `area` covers.
     [[nodiscard]] PixelSize pixels_of(const Rect& area) const;
     /// Draws what `object` shows of `area` on the whole of `target`, over opaque black.

@@ -4,7 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,20 @@ struct Bitmap {
     std::vector<Pixel> pixels;  ///< row by row from the top
 
     [[nodiscard]] const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y * size.width + x)]; }
+};
+
+/// A picture's pixels, read a band of rows at a time, so that they need never be whole in memory as a bitmap.
+struct PixelRows {
+    PixelSize size;
+    /// How many rows `read` is best asked for at a time.
+    int band = 1;
+    /// Fills `into`, whose length is a multiple of the width, with the rows from `top` down.
+    std::function<void(int top, std::span<Pixel> into)> read;
+
+    /// The rows of `bitmap`, which `read` shares.
+    static PixelRows of(std::shared_ptr<const Bitmap> bitmap);
+    /// All of them at once.
+    [[nodiscard]] Bitmap bitmap() const;
 };
 
 enum class BlendFactor { zero, one, source_alpha, one_minus_source_alpha };
@@ -76,7 +93,7 @@ enum class ImageFormat { png, jpeg };
 
 /// Pictures, text and drawing. Sizes can be asked without pixels being made, so a run that never draws stays cheap.
 /// The three functions of image files touch nothing but their arguments, so any thread may call them; the rest belong
-/// to the event thread.
+/// to the event thread, but for reading what `keep_pixels` answers.
 class Graphics {
 public:
     static constexpr int max_image_side = 4096;
@@ -87,8 +104,9 @@ public:
     virtual std::optional<PixelSize> image_size(const std::filesystem::path& file) = 0;
     /// Nothing where `image_size` gives nothing or the file is corrupt.
     virtual std::optional<Bitmap> decode_image(const std::filesystem::path& file) = 0;
-    /// The bytes of an image file. Takes the pixels, whose memory it may use on the way.
-    virtual std::optional<std::string> encode_image(Bitmap bitmap, ImageFormat format) = 0;
+    /// The bytes of an image file, its rows read in order from the top, a band at a time.
+    virtual std::optional<std::string> encode_image(const PixelRows& rows, ImageFormat format) = 0;
+    std::optional<std::string> encode_image(const Bitmap& bitmap, ImageFormat format);
 
     virtual PixelSize measure_text(const TextLayout& layout) = 0;
     /// White letters. Nothing when there is nothing to draw.
@@ -103,6 +121,9 @@ public:
     /// Draws into `target`, after filling it with `clear` when that is given.
     virtual void draw(TextureId target, const DrawList& list, std::optional<Pixel> clear) = 0;
     virtual Bitmap read_pixels(TextureId target) = 0;
+    /// The pixels of `target` as they are now, for any thread to read while it goes on being drawn or is destroyed. A
+    /// back end that keeps them in memory need not copy them.
+    virtual PixelRows keep_pixels(TextureId target);
 };
 
 }  // namespace engine

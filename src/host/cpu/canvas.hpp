@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <pixman.h>
 #include <vector>
 
@@ -27,11 +28,22 @@ struct Canvas {
 
 /// A texture or a target: premultiplied ARGB words, in the memory of the bitmap it was made from.
 struct Texels {
-    engine::PixelSize size;
-    std::vector<engine::Pixel> pixels;
+    using Words = std::vector<engine::Pixel>;
 
-    [[nodiscard]] Canvas canvas() {
-        return {reinterpret_cast<std::uint32_t*>(pixels.data()), size.width * 4, size, PIXMAN_a8r8g8b8};
+    engine::PixelSize size;
+    /// Shared with whoever keeps them to read as they are; drawing on them first gives this a copy of its own.
+    std::shared_ptr<Words> pixels = std::make_shared<Words>();
+
+    /// To read.
+    [[nodiscard]] Canvas canvas() const {
+        return {reinterpret_cast<std::uint32_t*>(pixels->data()), size.width * 4, size, PIXMAN_a8r8g8b8};
+    }
+    /// To draw on.
+    [[nodiscard]] Canvas to_draw_on() {
+        if (pixels.use_count() > 1) {
+            pixels = std::make_shared<Words>(*pixels);
+        }
+        return canvas();
     }
 };
 

@@ -66,12 +66,13 @@ struct PixmanGraphics::State {
     /// What the bands of the last frame drew on before they drew on the target, all of them together.
     std::atomic<std::size_t> scratch_pixels = 0;
 
+    /// To draw on.
     Canvas canvas(TextureId target) {
         if (target != engine::no_texture) {
-            return textures.at(target).canvas();
+            return textures.at(target).to_draw_on();
         }
         if (!window) {
-            own_screen.pixels.resize(static_cast<std::size_t>(own_screen.size.width) * own_screen.size.height);
+            own_screen.pixels->resize(static_cast<std::size_t>(own_screen.size.width) * own_screen.size.height);
             return own_screen.canvas();
         }
         SDL_Surface* surface = SDL_GetWindowSurface(&window());
@@ -105,7 +106,7 @@ PixmanGraphics::~PixmanGraphics() = default;
 TextureId PixmanGraphics::create_texture(Bitmap bitmap) {
     bitmap.pixels.resize(static_cast<std::size_t>(bitmap.size.width) * bitmap.size.height);
     to_words(bitmap.pixels);
-    return state_->textures.add({bitmap.size, std::move(bitmap.pixels)});
+    return state_->textures.add({bitmap.size, std::make_shared<Texels::Words>(std::move(bitmap.pixels))});
 }
 
 TextureId PixmanGraphics::create_target(PixelSize size) {
@@ -159,7 +160,7 @@ void PixmanGraphics::draw(TextureId target, const engine::DrawList& list, std::o
 }
 
 Bitmap PixmanGraphics::read_pixels(TextureId target) {
-    const Canvas canvas = state_->canvas(target);
+    const Canvas canvas = target == engine::no_texture ? state_->canvas(target) : state_->textures.at(target).canvas();
     Bitmap bitmap{canvas.size, std::vector<Pixel>(static_cast<std::size_t>(canvas.size.width) * canvas.size.height)};
     pixman_image_t* from = canvas.image();
     pixman_image_t* to = pixman_image_create_bits_no_clear(PIXMAN_a8b8g8r8, canvas.size.width, canvas.size.height,
@@ -169,6 +170,20 @@ Bitmap PixmanGraphics::read_pixels(TextureId target) {
     pixman_image_unref(to);
     pixman_image_unref(from);
     return bitmap;
+}
+
+engine::PixelRows PixmanGraphics::keep_pixels(TextureId target) {
+    const Texels& texels = state_->textures.at(target);
+    return {texels.size, rows_per_band,
+            [size = texels.size, words = std::shared_ptr<const Texels::Words>(texels.pixels)](int top,
+                                                                                              std::span<Pixel> into) {
+                const auto first = words->begin() + static_cast<std::ptrdiff_t>(top) * size.width;
+                const auto count = std::min<std::ptrdiff_t>(std::ssize(into), words->end() - first);
+                // ARGB words to red-green-blue-alpha bytes.
+                std::transform(first, first + count, into.begin(), [](const Pixel& word) {
+                    return Pixel{word[2], word[1], word[0], word[3]};
+                });
+            }};
 }
 
 void PixmanGraphics::present(std::span<const engine::Rect> changed) {
@@ -194,7 +209,7 @@ void PixmanGraphics::present(std::span<const engine::Rect> changed) {
 }
 
 PixelSize PixmanGraphics::screen_size() {
-    return state_->canvas(engine::no_texture).size;
+    return state_->window ? state_->canvas(engine::no_texture).size : state_->own_screen.size;
 }
 
 std::size_t PixmanGraphics::scratch_of_last_frame() const {

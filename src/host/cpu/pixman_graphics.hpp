@@ -26,6 +26,8 @@ public:
     void destroy_texture(engine::TextureId texture) override;
     void draw(engine::TextureId target, const engine::DrawList& list, std::optional<engine::Pixel> clear) override;
     engine::Bitmap read_pixels(engine::TextureId target) override;
+    /// Shares the target's pixels, which are copied only if it is drawn on while they are kept.
+    engine::PixelRows keep_pixels(engine::TextureId target) override;
 
     /// The window surface's, or the screen of its own. Throws `std::runtime_error` when the window has no surface, as
     /// where SDL knows no format for its pixels, or one in a format that this cannot draw.

@@ -14,7 +14,7 @@ void sample_turned(const Texels& picture, const Mapping& map, std::span<const pi
     const std::int64_t u_per_x = m[0][0];
     const std::int64_t v_per_x = m[1][0];
     const int width = box.right - box.left;
-    const auto* texels = reinterpret_cast<const std::uint32_t*>(picture.pixels.data());
+    const auto* texels = reinterpret_cast<const std::uint32_t*>(picture.pixels->data());
     const int stride = picture.size.width;
     // The last texels that have one more to their right and below them.
     const int last_x = picture.size.width - 2;

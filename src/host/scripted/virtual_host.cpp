@@ -150,7 +150,7 @@ void VirtualHost::native(std::string name, engine::Json fields) {
 }
 
 void VirtualHost::shot(const std::filesystem::path& file) {
-    const auto png = graphics.encode_image(engine.stage.capture(), engine::ImageFormat::png);
+    const auto png = graphics.encode_image(engine.stage.screen_rows(), engine::ImageFormat::png);
     if (!png || !(std::ofstream(file, std::ios::binary) << *png << std::flush)) {
         throw std::runtime_error("cannot write " + file.string());
     }
