@@ -252,7 +252,7 @@ void still_screen(benchmark::State& state, Report& report, BackEnd back_end) {
 
 void memory(benchmark::State& state, Report& report, BackEnd back_end) {
     constexpr double allowed_over_bare_mb = 40;
-    constexpr double allowed_mb = 90;
+    constexpr double allowed_mb = 60;  // drawn by the processor
     constexpr double flat_mb = 1;
 
     const host::TemporaryDirectory folder;

@@ -162,7 +162,16 @@ std::optional<Picture> Textures::load_resource(std::string_view file, Use use) {
         idle_.reserve(resources_.size());
     }
     found->second.last_asked = ++asked_;
-    return found->second.picture;
+    Picture picture = found->second.picture;  // held here, so that it is used when room is made
+    if (!picture.texture->is_made() && picture.texture->bytes() >= large_picture) {
+        make_room();
+    }
+    return picture;
+}
+
+void Textures::make_room() {
+    std::erase_if(resources_, [](const auto& entry) { return entry.second.picture.texture.use_count() == 1; });
+    give_up_idle(1, {});
 }
 
 std::optional<Picture> Textures::read(std::string_view file, Directory directory, Use use, PixelSize largest) {
@@ -212,13 +221,17 @@ void Textures::trim() {
 
 void Textures::next_frame(Duration now) {
     tally_.now = {tally_.now.frame + 1, now};
+    give_up_idle(idle_frames, idle_time);
+}
+
+void Textures::give_up_idle(std::uint64_t frames, Duration time) {
     // Only a resource is sure to be made again as it was: a file from outside may have changed or gone since.
     idle_.clear();  // kept from frame to frame, so that a steady one allocates nothing
     for (const auto& [key, cached] : resources_) {
         Texture& texture = *cached.picture.texture;
         const TextureTally::Moment drawn = texture.last_drawn();
-        if (cached.picture.texture.use_count() > 1 && texture.is_made() &&
-            drawn.frame + idle_frames <= tally_.now.frame && drawn.time + idle_time <= now) {
+        if (cached.picture.texture.use_count() > 1 && texture.is_made() && drawn.frame + frames <= tally_.now.frame &&
+            drawn.time + time <= tally_.now.time) {
             idle_.push_back(&texture);
         }
     }

@@ -126,6 +126,12 @@ private:
 
     std::optional<Picture> read(std::string_view file, Directory directory, Use use, PixelSize largest = largest_image);
     std::optional<Picture> load_resource(std::string_view file, Use use);
+    /// Before a picture as large as the screen is made, which comes with a new screen, when memory is at its highest:
+    /// gives up the textures of all pictures that nothing shows, and of those that the last frame did not draw, beyond
+    /// the budget for idle ones.
+    void make_room();
+    /// Gives up the textures of pictures still used but left undrawn for `frames` and `time`, beyond a budget.
+    void give_up_idle(std::uint64_t frames, Duration time);
 
     Graphics& graphics_;
     const Files& files_;
