@@ -86,7 +86,8 @@ TEST_P(Redrawing, AChangeInsideASnapshotOrAMaskDamagesItsBoundsOnTheScreen) {
     pictured.set_color(blue);
     EXPECT_THAT(draw(), IsEmpty());  // the snapshot shows its old picture until it is rendered again
     snapshot.invalidate();
-    EXPECT_THAT(draw(), ElementsAre(on_screen(snapshot)));
+    // Its picture holds only the rectangle, with a clear pixel around it.
+    EXPECT_THAT(draw(), ElementsAre(in_pixels(Rect::centred({22, 22}, snapshot.position()))));
 
     inside.set_position({5, 0});
     EXPECT_THAT(draw(), ElementsAre(in_pixels(Rect::centred({40, 40}, masked.position()))));

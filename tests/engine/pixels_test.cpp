@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <fmt/core.h>
 #include <fstream>
@@ -106,6 +107,85 @@ TEST_P(Pixels, ErasingInsideASnapshotShowsWhatLiesBelowIt) {
     snapshot.invalidate();
     EXPECT_THAT(at(-30, 30), IsRgb(255, 255, 255));
     EXPECT_THAT(at(30, 30), IsRgb(0, 0, 255));
+}
+
+/// Draws nothing, and cannot say where it draws.
+class Unbounded : public Object {
+public:
+    using Object::Object;
+    [[nodiscard]] std::optional<Rect> extent() const override { return std::nullopt; }
+
+protected:
+    void paint(const Painter& /*painter*/) override {}
+    void describe(const Describer& /*describer*/) const override {}
+};
+
+TEST_P(Pixels, ASnapshotHoldsOnlyThePixelsItsChildrenCanDrawOnAndShowsTheSameAsAWholePicture) {
+    // Filtered as it is shown, between the screen's pixels, and on a grid that does not follow the density exactly.
+    auto& snapshot = group.add_at<Snapshot>({3.3, -2.6}, Size{200.3, 150.7});
+    snapshot.set_scale(0.83);
+    snapshot.add_at<Rectangle>({-40.2, 10.7}, Size{30.5, 20.25}, red).set_rotation(20);
+    snapshot.add_at<Circle>({-20, 20}, 9, Color{0, 1, 0, 0.6});
+    add_halves("mask-hd.png", 8);
+    auto& masked = snapshot.add_at<Group>({-45, 30});
+    masked.set_mask(Mask{.file = "mask.png", .scale = 3});  // its pixels are larger than the picture's
+    masked.add_at<Rectangle>({-3.3, 1.2}, Size{3.1, 4.3}, red);
+    const std::size_t before = engine.stage.textures().bytes_in_use();
+    const auto held = [&] {
+        at(0);
+        return engine.stage.textures().bytes_in_use() - before;
+    };
+    // The processor takes corners as floats, which round apart at other distances from the target's corner.
+    const int tolerance = GetParam() == host::Renderer::cpu ? 2 : 0;
+    std::size_t whole_box = 0;
+    const auto difference_from_whole = [&] {
+        const Bitmap drawn = engine.stage.capture();
+        Object& unbounded = snapshot.add<Unbounded>();
+        snapshot.invalidate();
+        const Bitmap whole = engine.stage.capture();
+        whole_box = held();
+        unbounded.remove();
+        engine.stage.collect();
+        snapshot.invalidate();
+        int most = 0;
+        for (std::size_t i = 0; i < drawn.pixels.size(); ++i) {
+            for (std::size_t channel = 0; channel < 4; ++channel) {
+                most = std::max(most, std::abs(drawn.pixels[i][channel] - whole.pixels[i][channel]));
+            }
+        }
+        return most;
+    };
+
+    const std::size_t cake = held();
+    EXPECT_LE(difference_from_whole(), tolerance);
+    EXPECT_GT(cake, 0);
+    EXPECT_LT(cake * 10, whole_box);
+    EXPECT_EQ(held(), cake) << "made again as small";
+
+    // A bite takes away, and needs no pixels of its own where there is nothing to take.
+    snapshot.add_at<Circle>({60, -50}, 8).set_blend(blend::erase);
+    snapshot.render_additions();
+    EXPECT_EQ(held(), cake);
+
+    snapshot.add_at<Rectangle>({80, -60}, Size{12, 12}, white);
+    snapshot.render_additions();
+    const std::size_t grown = held();
+    EXPECT_GT(grown, cake);
+    EXPECT_LT(grown, whole_box);
+    const auto shown = [&](Point point) { return pixel_at(apply(snapshot.to_stage(), point)); };
+    EXPECT_THAT(shown({-40.2, 10.7}), IsRgb(255, 0, 0));
+    EXPECT_THAT(shown({84, -64}), IsRgb(255, 255, 255));
+    EXPECT_LE(difference_from_whole(), tolerance);
+
+    // Something within a group that cannot say where it draws may draw anywhere in the box.
+    snapshot.add<Group>().add<Unbounded>();
+    snapshot.render_additions();
+    EXPECT_EQ(held(), whole_box);
+
+    snapshot.remove_children();
+    snapshot.invalidate();
+    EXPECT_EQ(held(), 0);
+    EXPECT_THAT(shown({-40.2, 10.7}), IsRgb(0, 0, 255));
 }
 
 TEST_P(Pixels, AlphaMixesAndAdditiveBlendAdds) {

@@ -119,6 +119,10 @@ void Group::set_mask(const std::optional<Mask>& mask) {
     changed();
 }
 
+std::optional<Rect> Group::mask_box() const {
+    return masking_ ? std::optional(masking_->box) : std::nullopt;
+}
+
 std::optional<Rect> Group::extent() const {
     if (clip_) {
         return Rect::centred(*clip_);

@@ -57,6 +57,8 @@ public:
     /// and the anchor applies to it.
     void set_clip(std::optional<Size> size);
     void set_mask(const std::optional<Mask>& mask);
+    /// Where the mask lets the children show, in the group's coordinates; nothing without a mask.
+    [[nodiscard]] std::optional<Rect> mask_box() const;
 
     [[nodiscard]] std::optional<Rect> extent() const override;
 
