@@ -100,14 +100,13 @@ TextureId SdlGraphics::create_target(PixelSize size) {
 
 void SdlGraphics::destroy_texture(TextureId texture) {
     if (SDL_Texture* const taken = textures_.take(texture).value_or(nullptr)) {
-        PixelSize size;
         int access = 0;
-        SDL_QueryTexture(taken, nullptr, &access, &size.width, &size.height);
+        SDL_QueryTexture(taken, nullptr, &access, nullptr, nullptr);
         if (access == SDL_TEXTUREACCESS_TARGET) {
             detach_from_framebuffer(&renderer_(), taken);
         }
         SDL_DestroyTexture(taken);
-        texture_freed(size);
+        texture_freed();
     }
 }
 
