@@ -68,5 +68,30 @@ TEST(SdlGraphics, ADestroyedTargetIsNotKeptByTheFramebufferItWasDrawnThrough) {
     EXPECT_EQ(rig.graphics.read_pixels(next).pixels.at(0), (engine::Pixel{0, 0, 255, 255}));
 }
 
+TEST(SdlGraphics, ReadingATargetBackGivesEveryRowInItsPlace) {
+    test::Rig rig({.renderer = Renderer::gpu});
+    // Tall enough to be read in several bands, and wide enough that a band is not a whole number of rows of another.
+    constexpr engine::PixelSize size{300, 200};
+    constexpr engine::Pixel blue{0, 0, 255, 255};
+    constexpr engine::Pixel red{255, 0, 0, 255};
+    constexpr float split = 101;
+    engine::DrawList lower_part;
+    for (const auto& [x, y] : {std::pair{0.0F, split}, {300.0F, split}, {300.0F, 200.0F}, {0.0F, 200.0F}}) {
+        lower_part.vertices.push_back({x, y, red, 0, 0});
+    }
+    lower_part.batches.push_back({.quad_count = 1});
+    const engine::TextureId target = rig.graphics.create_target(size);
+    rig.graphics.draw(target, lower_part, blue);
+
+    const engine::Bitmap drawn = rig.graphics.read_pixels(target);
+    ASSERT_EQ(drawn.size, size);
+    for (int row = 0; row < size.height; ++row) {
+        for (const int column : {0, size.width - 1}) {
+            ASSERT_EQ(drawn.pixels.at(static_cast<std::size_t>(row) * size.width + column), row < split ? blue : red)
+                << "row " << row << ", column " << column;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace host
