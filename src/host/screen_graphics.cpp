@@ -1,6 +1,5 @@
 #include "host/screen_graphics.hpp"
 
-#include <cstdint>
 #include <malloc.h>
 #include <mutex>
 #include <utility>
@@ -9,12 +8,6 @@
 #include "host/image_files.hpp"
 
 namespace host {
-namespace {
-
-/// A texture of this size, freed, leaves pages with the allocator that are worth handing back.
-constexpr std::int64_t pixels_worth_returning = 512 * 512;
-
-}  // namespace
 
 ScreenGraphics::ScreenGraphics(Renderer renderer) : fonts_(std::make_unique<Fonts>()), renderer_(renderer) {}
 
@@ -52,13 +45,13 @@ std::optional<engine::Bitmap> ScreenGraphics::render_text(const engine::TextLayo
     return fonts_->render(layout);
 }
 
-void ScreenGraphics::texture_freed(engine::PixelSize size) {
-    large_texture_freed_ = large_texture_freed_ || std::int64_t{size.width} * size.height >= pixels_worth_returning;
+void ScreenGraphics::texture_freed() {
+    texture_freed_ = true;
 }
 
 void ScreenGraphics::return_freed_memory() {
 #ifdef __GLIBC__
-    if (std::exchange(large_texture_freed_, false)) {
+    if (std::exchange(texture_freed_, false)) {
         malloc_trim(0);
     }
 #endif

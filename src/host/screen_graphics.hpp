@@ -32,8 +32,9 @@ public:
     [[nodiscard]] virtual engine::PixelSize screen_size() = 0;
     /// Shows the screen. Only what lies within `changed` (in the screen's pixels) differs from what was shown last.
     virtual void present(std::span<const engine::Rect> changed) = 0;
-    /// Hands back to the system the pages that large textures destroyed since the last call left with the allocator,
-    /// which over many games add up. It may take a few milliseconds, so the host calls it once a frame has been shown.
+    /// Hands back to the system the pages that textures destroyed since the last call left with the allocator, which
+    /// over many games add up: the driver's own blocks for a small texture stay in gaps among blocks still in use as
+    /// much as a large one's. It takes under a millisecond as a rule, so the host calls it once a frame has been shown.
     void return_freed_memory();
     /// "gpu" or "cpu", for the log.
     [[nodiscard]] std::string_view name() const { return name_of(renderer_); }
@@ -42,7 +43,7 @@ public:
 
 protected:
     /// For each texture that a back end destroys.
-    void texture_freed(engine::PixelSize size);
+    void texture_freed();
 
 private:
     std::unique_ptr<Fonts> fonts_;
@@ -58,7 +59,7 @@ private:
     } told_;
     std::mutex telling_;  // of `told_` and `log_`
     Renderer renderer_;
-    bool large_texture_freed_ = false;
+    bool texture_freed_ = false;
 };
 
 }  // namespace host

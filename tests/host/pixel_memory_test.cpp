@@ -3,6 +3,7 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <unistd.h>
+#include <vector>
 
 #include "host/cpu/pixman_graphics.hpp"
 #include "host/pixel_memory.hpp"
@@ -34,6 +35,36 @@ TEST(PixelMemory, AFreedLargeBlockGoesBackToTheSystemAtOnceThoughBlocksAfterItSt
         EXPECT_GE(before - resident_pages(), static_cast<long>(bytes) / page - 1) << bytes << " bytes";
         std::free(after);
     }
+}
+
+TEST(PixelMemory, WhatTheAllocatorHoldsFreeGoesBackOnceAFrameHasBeenShownAfterAnyTextureWasDestroyed) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps freed blocks on purpose";
+#endif
+    host::map_large_blocks_alone();
+    const long page = sysconf(_SC_PAGESIZE);
+    constexpr std::size_t block = std::size_t{32} << 10;  // small enough to come from the heap
+    constexpr std::size_t freed = std::size_t{4} << 20;
+    host::PixmanGraphics graphics(engine::PixelSize{64, 64}, 1);
+    // Far too small to have counted as worth handing back on its own.
+    const engine::TextureId texture = graphics.create_texture({{8, 8}, std::vector<engine::Pixel>(64)});
+
+    // Used and freed in a gap below a block that stays, as the driver's blocks are: the allocator keeps the pages.
+    std::vector<void*> blocks;
+    for (std::size_t made = 0; made <= freed; made += block) {
+        blocks.push_back(std::memset(std::malloc(block), 1, block));
+    }
+    for (std::size_t each = 0; each + 1 < blocks.size(); ++each) {
+        std::free(blocks[each]);
+    }
+    const long before = resident_pages();
+    graphics.return_freed_memory();
+    EXPECT_LT(before - resident_pages(), static_cast<long>(freed) / page / 4) << "nothing was destroyed";
+
+    graphics.destroy_texture(texture);
+    graphics.return_freed_memory();
+    EXPECT_GE(before - resident_pages(), static_cast<long>(freed) / page * 9 / 10);
+    std::free(blocks.back());
 }
 
 TEST(PixelMemory, AScreenOfItsOwnTakesMemoryOnlyOnceItIsDrawnOn) {

@@ -68,5 +68,35 @@ TEST(SdlGraphics, ADestroyedTargetIsNotKeptByTheFramebufferItWasDrawnThrough) {
     EXPECT_EQ(rig.graphics.read_pixels(next).pixels.at(0), (engine::Pixel{0, 0, 255, 255}));
 }
 
+TEST(SdlGraphics, APictureGoesToTheDeviceAndComesBackRowForRow) {
+    test::Rig rig({.renderer = Renderer::gpu});
+    // Tall enough to go and come back in several bands, and wide enough that a band of one is not a whole number of
+    // bands of the other.
+    constexpr engine::PixelSize size{300, 200};
+    engine::Bitmap picture{size, {}};
+    for (int row = 0; row < size.height; ++row) {
+        const auto shade = static_cast<std::uint8_t>(row);
+        picture.pixels.insert(picture.pixels.end(), size.width,
+                              engine::Pixel{shade, 255, static_cast<std::uint8_t>(255 - shade), 255});
+    }
+    engine::DrawList whole;
+    const auto [width, height] = std::pair{static_cast<float>(size.width), static_cast<float>(size.height)};
+    for (const auto& [x, y] : {std::pair{0.0F, 0.0F}, {width, 0.0F}, {width, height}, {0.0F, height}}) {
+        whole.vertices.push_back({x, y, {255, 255, 255, 255}, x / width, y / height});
+    }
+    whole.batches.push_back({.texture = rig.graphics.create_texture(picture), .quad_count = 1});
+    const engine::TextureId target = rig.graphics.create_target(size);
+    rig.graphics.draw(target, whole, engine::Pixel{0, 0, 0, 255});
+
+    const engine::Bitmap drawn = rig.graphics.read_pixels(target);
+    ASSERT_EQ(drawn.size, size);
+    for (int row = 0; row < size.height; ++row) {
+        for (const int column : {0, size.width - 1}) {
+            const auto at = static_cast<std::size_t>(row) * size.width + column;
+            ASSERT_EQ(drawn.pixels.at(at), picture.pixels.at(at)) << "row " << row << ", column " << column;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace host

@@ -115,7 +115,7 @@ TextureId PixmanGraphics::create_target(PixelSize size) {
 
 void PixmanGraphics::destroy_texture(TextureId texture) {
     if (const auto taken = state_->textures.take(texture)) {
-        texture_freed(taken->size);
+        texture_freed();
     }
 }
 

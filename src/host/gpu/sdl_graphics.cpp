@@ -21,6 +21,8 @@ using engine::TextureId;
 constexpr int indices_per_quad = 6;
 /// Rows of a picture handed to the driver at a time.
 constexpr int rows_per_upload = 64;
+/// Pixels read back at a time, few enough that SDL's copy of them comes from the allocator's small blocks.
+constexpr int pixels_per_read = 16 * 1024;
 
 void check(bool worked, std::string_view what) {
     if (!worked) {
@@ -100,14 +102,13 @@ TextureId SdlGraphics::create_target(PixelSize size) {
 
 void SdlGraphics::destroy_texture(TextureId texture) {
     if (SDL_Texture* const taken = textures_.take(texture).value_or(nullptr)) {
-        PixelSize size;
         int access = 0;
-        SDL_QueryTexture(taken, nullptr, &access, &size.width, &size.height);
+        SDL_QueryTexture(taken, nullptr, &access, nullptr, nullptr);
         if (access == SDL_TEXTUREACCESS_TARGET) {
             detach_from_framebuffer(&renderer_(), taken);
         }
         SDL_DestroyTexture(taken);
-        texture_freed(size);
+        texture_freed();
     }
 }
 
@@ -203,9 +204,18 @@ Bitmap SdlGraphics::read_pixels(TextureId target) {
     Bitmap bitmap;
     SDL_SetRenderTarget(renderer, &target_of(target));
     SDL_GetRendererOutputSize(renderer, &bitmap.size.width, &bitmap.size.height);
-    bitmap.pixels.resize(static_cast<std::size_t>(bitmap.size.width) * bitmap.size.height);
-    const int status = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
-                                            bitmap.size.width * static_cast<int>(sizeof(Pixel)));
+    const auto [width, height] = bitmap.size;
+    bitmap.pixels.resize(static_cast<std::size_t>(width) * height);
+    // Band by band: SDL reads into a copy of its own before it copies into the bitmap, and a copy of the whole would
+    // come on top of the bitmap at the busiest moment, as a snapshot is read while the next screen is being made.
+    const int rows = std::max(1, pixels_per_read / std::max(width, 1));
+    int status = 0;
+    for (int top = 0; top < height && status == 0; top += rows) {
+        const SDL_Rect band{0, top, width, std::min(rows, height - top)};
+        status = SDL_RenderReadPixels(renderer, &band, SDL_PIXELFORMAT_RGBA32,
+                                      bitmap.pixels.data() + static_cast<std::ptrdiff_t>(top) * width,
+                                      width * static_cast<int>(sizeof(Pixel)));
+    }
     SDL_SetRenderTarget(renderer, nullptr);
     check(status == 0, "read pixels back");
     return bitmap;
