@@ -2,11 +2,13 @@
 #include <cstring>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <malloc.h>
 #include <unistd.h>
 #include <vector>
 
 #include "host/cpu/pixman_graphics.hpp"
 #include "host/pixel_memory.hpp"
+#include "host/scripted/virtual_host.hpp"
 
 namespace {
 
@@ -34,6 +36,22 @@ TEST(PixelMemory, AFreedLargeBlockGoesBackToTheSystemAtOnceThoughBlocksAfterItSt
         std::free(block);
         EXPECT_GE(before - resident_pages(), static_cast<long>(bytes) / page - 1) << bytes << " bytes";
         std::free(after);
+    }
+}
+
+TEST(PixelMemory, TheScriptedPlayerGivesEveryLargeBlockAMappingOfItsOwnAsTheGameDoes) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps freed blocks on purpose";
+#endif
+    const host::VirtualHost host;
+    // Left to itself, the allocator raises its threshold to the size of a mapped block once it is freed, and the next
+    // picture of that size would come from a gap in the heap, whose pages stay when it goes.
+    constexpr std::size_t picture = std::size_t{4} << 20;
+    for (int each = 0; each < 2; ++each) {
+        void* block = std::malloc(picture);
+        asm volatile("" : : "r"(block) : "memory");
+        EXPECT_GE(mallinfo2().hblkhd, picture) << "picture " << each;
+        std::free(block);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "host/cpu/pixman_graphics.hpp"
 #include "host/curl_transport.hpp"
 #include "host/gpu/sdl_graphics.hpp"
+#include "host/pixel_memory.hpp"
 
 namespace host {
 
@@ -77,6 +78,8 @@ VirtualHost::VirtualHost(const VirtualHostOptions& options)
       engine({device, graphics, mixer, transport, plugins}, options.config, options.seed),
       real_time_(options.real_network) {
     graphics_->report_pictures_to([this](std::string_view line) { device.log(line); });
+    // As the desktop host does, so that what the scripted player holds is what the game holds.
+    map_large_blocks_alone();
 }
 
 void VirtualHost::wait(Duration time) {
