@@ -170,7 +170,7 @@ std::optional<Picture> Textures::load_resource(std::string_view file, Use use) {
 }
 
 void Textures::make_room() {
-    std::erase_if(resources_, [](const auto& entry) { return entry.second.picture.texture.use_count() == 1; });
+    drop_unused(0);
     give_up_idle(1, {});
 }
 
@@ -203,6 +203,10 @@ std::optional<Picture> Textures::read(std::string_view file, Directory directory
 }
 
 void Textures::trim() {
+    drop_unused(unused_budget);
+}
+
+void Textures::drop_unused(std::size_t budget) {
     std::vector<decltype(resources_)::iterator> unused;
     for (auto entry = resources_.begin(); entry != resources_.end(); ++entry) {
         if (entry->second.picture.texture.use_count() == 1) {
@@ -213,7 +217,7 @@ void Textures::trim() {
     std::size_t bytes = 0;
     for (const auto& entry : unused) {
         bytes += entry->second.picture.texture->bytes();
-        if (bytes > unused_budget) {
+        if (bytes > budget) {
             resources_.erase(entry);
         }
     }

@@ -130,6 +130,8 @@ private:
     /// gives up the textures of all pictures that nothing shows, and of those that the last frame did not draw, beyond
     /// the budget for idle ones.
     void make_room();
+    /// Forgets the pictures that nothing uses beyond `budget` bytes of them, the least recently asked for first.
+    void drop_unused(std::size_t budget);
     /// Gives up the textures of pictures still used but left undrawn for `frames` and `time`, beyond a budget.
     void give_up_idle(std::uint64_t frames, Duration time);
 
