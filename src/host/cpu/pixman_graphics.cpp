@@ -42,6 +42,18 @@ void to_words(std::vector<Pixel>& pixels) {
     }
 }
 
+/// The rows of `from` from `top` on that `into` has room for, as red-green-blue-alpha bytes.
+void read_rows(const Canvas& from, int top, std::span<Pixel> into) {
+    const int width = from.size.width;
+    const int rows = std::min(static_cast<int>(into.size() / std::max(width, 1)), from.size.height - top);
+    pixman_image_t* source = from.image();
+    pixman_image_t* to = pixman_image_create_bits_no_clear(PIXMAN_a8b8g8r8, width, rows,
+                                                           reinterpret_cast<std::uint32_t*>(into.data()), width * 4);
+    pixman_image_composite32(PIXMAN_OP_SRC, source, nullptr, to, 0, top, 0, 0, 0, 0, width, rows);
+    pixman_image_unref(to);
+    pixman_image_unref(source);
+}
+
 pixman_format_code_t to_pixman(std::uint32_t format) {
     switch (format) {
         case SDL_PIXELFORMAT_ARGB8888: return PIXMAN_a8r8g8b8;
@@ -162,28 +174,14 @@ void PixmanGraphics::draw(TextureId target, const engine::DrawList& list, std::o
 Bitmap PixmanGraphics::read_pixels(TextureId target) {
     const Canvas canvas = target == engine::no_texture ? state_->canvas(target) : state_->textures.at(target).canvas();
     Bitmap bitmap{canvas.size, std::vector<Pixel>(static_cast<std::size_t>(canvas.size.width) * canvas.size.height)};
-    pixman_image_t* from = canvas.image();
-    pixman_image_t* to = pixman_image_create_bits_no_clear(PIXMAN_a8b8g8r8, canvas.size.width, canvas.size.height,
-                                                           reinterpret_cast<std::uint32_t*>(bitmap.pixels.data()),
-                                                           canvas.size.width * 4);
-    pixman_image_composite32(PIXMAN_OP_SRC, from, nullptr, to, 0, 0, 0, 0, 0, 0, canvas.size.width, canvas.size.height);
-    pixman_image_unref(to);
-    pixman_image_unref(from);
+    read_rows(canvas, 0, bitmap.pixels);
     return bitmap;
 }
 
 engine::PixelRows PixmanGraphics::keep_pixels(TextureId target) {
     const Texels& texels = state_->textures.at(target);
     return {texels.size, rows_per_band,
-            [size = texels.size, words = std::shared_ptr<const Texels::Words>(texels.pixels)](int top,
-                                                                                              std::span<Pixel> into) {
-                const auto first = words->begin() + static_cast<std::ptrdiff_t>(top) * size.width;
-                const auto count = std::min<std::ptrdiff_t>(std::ssize(into), words->end() - first);
-                // ARGB words to red-green-blue-alpha bytes.
-                std::transform(first, first + count, into.begin(), [](const Pixel& word) {
-                    return Pixel{word[2], word[1], word[0], word[3]};
-                });
-            }};
+            [kept = texels](int top, std::span<Pixel> into) { read_rows(kept.canvas(), top, into); }};
 }
 
 void PixmanGraphics::present(std::span<const engine::Rect> changed) {
