@@ -3,10 +3,16 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+/// The rows of a bitmap handed over at a time: they are all in memory already, so a reader copies no more than these.
+constexpr int rows_of_a_bitmap = 16;
+
+}  // namespace
 
 PixelRows PixelRows::of(std::shared_ptr<const Bitmap> bitmap) {
     const PixelSize size = bitmap->size;
-    return {size, size.height, [bitmap = std::move(bitmap)](int top, std::span<Pixel> into) {
+    return {size, rows_of_a_bitmap, [bitmap = std::move(bitmap)](int top, std::span<Pixel> into) {
                 const auto first = bitmap->pixels.begin() + static_cast<std::ptrdiff_t>(top) * bitmap->size.width;
                 std::copy_n(first, std::min<std::ptrdiff_t>(std::ssize(into), bitmap->pixels.end() - first),
                             into.begin());
