@@ -82,5 +82,16 @@ TEST_F(Eviction, APictureAsLargeAsTheScreenFirstGivesUpWhatTheLastFrameLeftUndra
     EXPECT_TRUE(engine.stage.textures().require("shown.png").texture->is_made());
 }
 
+TEST_F(Eviction, APictureOfAMebibyteOrMoreMakesRoomAndASmallerOneDoesNot) {
+    write_grey("page.png", 511);   // a pop-up's page, just under: 1,044,484 bytes
+    write_grey("stars.png", 512);  // a sheet of fireworks: 1,048,576 bytes
+    frames(1, 16ms);
+
+    engine.stage.textures().require("page.png");
+    EXPECT_TRUE(kept());
+    engine.stage.textures().require("stars.png");
+    EXPECT_FALSE(kept());
+}
+
 }  // namespace
 }  // namespace engine

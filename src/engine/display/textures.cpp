@@ -26,6 +26,10 @@ constexpr std::size_t idle_budget = std::size_t{1} * 1024 * 1024;
 /// The smaller ones are decoded on the event thread: each takes little time, and the memory that decoding leaves with
 /// another thread would stay there.
 constexpr std::size_t large_picture = std::size_t{2} * 1024 * 1024;
+/// A picture this large first makes room: a screen's backdrop, or the sheet of a burst of fireworks, which come with a
+/// new screen or a celebration, when what the last one showed is still held. Below it are a pop-up's pages, which
+/// paging back would otherwise load twice.
+constexpr std::size_t picture_worth_room = std::size_t{1} * 1024 * 1024;
 
 std::string hd_name(std::string_view file) {
     const auto dot = file.rfind('.');
@@ -163,7 +167,7 @@ std::optional<Picture> Textures::load_resource(std::string_view file, Use use) {
     }
     found->second.last_asked = ++asked_;
     Picture picture = found->second.picture;  // held here, so that it is used when room is made
-    if (!picture.texture->is_made() && picture.texture->bytes() >= large_picture) {
+    if (!picture.texture->is_made() && picture.texture->bytes() >= picture_worth_room) {
         make_room();
     }
     return picture;

@@ -126,9 +126,9 @@ private:
 
     std::optional<Picture> read(std::string_view file, Directory directory, Use use, PixelSize largest = largest_image);
     std::optional<Picture> load_resource(std::string_view file, Use use);
-    /// Before a picture as large as the screen is made, which comes with a new screen, when memory is at its highest:
-    /// gives up the textures of all pictures that nothing shows, and of those that the last frame did not draw, beyond
-    /// the budget for idle ones.
+    /// Before a picture of a mebibyte or more is made, which comes with a new screen or a celebration, when memory is
+    /// at its highest: gives up the textures of all pictures that nothing shows, and of those that the last frame did
+    /// not draw, beyond the budget for idle ones.
     void make_room();
     /// Forgets the pictures that nothing uses beyond `budget` bytes of them, the least recently asked for first.
     void drop_unused(std::size_t budget);

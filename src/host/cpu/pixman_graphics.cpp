@@ -26,8 +26,9 @@ using engine::Vertex;
 
 /// Fewer rows than this are not worth a thread of their own.
 constexpr int rows_per_band = 32;
-/// With more threads than this, the bands of a phone's screen would be too thin to be worth one.
-constexpr int most_threads = 16;
+/// More threads than this draw no frame of a phone's screen sooner, and each keeps a stack, a heap and scratch of its
+/// own.
+constexpr int most_threads = 8;
 /// Bands for each thread: a band that takes longer is then made up for by the others.
 constexpr int bands_per_thread = 4;
 /// A change of fewer pixels than this is not worth waking the threads for.
