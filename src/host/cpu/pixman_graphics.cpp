@@ -26,9 +26,10 @@ using engine::Vertex;
 
 /// Fewer rows than this are not worth a thread of their own.
 constexpr int rows_per_band = 32;
-/// More threads than this draw no frame of a phone's screen sooner, and each keeps a stack, a heap and scratch of its
-/// own.
-constexpr int most_threads = 8;
+/// Each thread keeps a stack, a share of the allocator and scratch of its own, each as large as the largest work it has
+/// met, so that their sum creeps up over the games. Twelve still draw the busiest frame of a phone's screen well within
+/// its time.
+constexpr int most_threads = 12;
 /// Bands for each thread: a band that takes longer is then made up for by the others.
 constexpr int bands_per_thread = 4;
 /// A change of fewer pixels than this is not worth waking the threads for.
